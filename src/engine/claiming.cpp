@@ -1,0 +1,62 @@
+// Rung 2: a symbol confined, along a row or column, to one block leaves the rest of that block.
+#include <string>
+
+#include "engine/bits.h"
+#include "engine/engine.h"
+
+namespace norvane {
+
+bool Engine::ApplyClaiming() {
+  technique_ = 3;
+  bool result = false;
+  for (int r = 0; r < grid_size_; ++r)
+    if (ClaimLine(r, true, result)) return true;
+  for (int c = 0; c < grid_size_; ++c)
+    if (ClaimLine(c, false, result)) return true;
+  return result;
+}
+
+// Works one row (row_pass) or column. The bands of every symbol are taken once, before any
+// removal on the line. Returns true when a captured hint stops the call.
+bool Engine::ClaimLine(int line, bool row_pass, bool& result) {
+  const int N = grid_size_;
+  const int n = block_size_;
+  unsigned bands[17] = {};
+  for (int k = 0; k < N; ++k) {
+    const int cell = row_pass ? UnitTable(line, k, 0) : UnitTable(k, line, 0);
+    const Mask m = cand_[cell];
+    if (CountOf(m) <= 1) continue;
+    for (int s = 1; s <= N; ++s)
+      if (m & SymbolBit(s)) bands[s] |= 1u << (k / n);
+  }
+  const char unit = row_pass ? 'R' : 'C';
+  const std::string detail =
+      row_pass ? std::string(1, static_cast<char>(65 + line)) : std::to_string(line + 1);
+  for (int s = 1; s <= N; ++s) {
+    if (bands[s] == 0 || (bands[s] & (bands[s] - 1)) != 0) continue;
+    const int band = std::countr_zero(bands[s]);
+    const int b = row_pass ? n * (line / n) + band : line / n + n * band;
+    const Mask x = SymbolBit(s);
+    const std::string_view symbol(&alphabet_[s - 1], 1);
+    bool reported = false;
+    for (int p = 0; p < N; ++p) {
+      const int cell = UnitTable(b, p, 1);
+      const bool on_line = row_pass ? Row(cell) == line : Column(cell) % n == line % n;
+      if (on_line || (cand_[cell] & x) == 0) continue;
+      ApplyNoteRule(3);
+      if (!reported) {
+        ReportStep(3, unit, UnitTable(b, 0, 1), symbol, detail);
+        result = reported = true;
+      }
+      cand_[cell] = static_cast<Mask>(cand_[cell] & ~x);
+      if (IsSingle(cand_[cell])) {
+        ReportStep(3, 0, cell, symbol);
+        if (hint_found_) return true;
+        SettleCell(cell);
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace norvane

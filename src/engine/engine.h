@@ -1,0 +1,169 @@
+// The solving engine: one puzzle, its candidates and the bookkeeping of the solve in progress.
+//
+// Layout. Cells are numbered 1..CellCount row by row; every per-cell array also has an element 0
+// that stays empty. A cell's candidates are a bit mask: bit s-1 stands for the symbol at 1-based
+// position s of SymbolAlphabet, so ascending bits are alphabet order.
+//
+//        col 0   1   2   3 ...
+//   row 0  [ 1][ 2][ 3][ 4]...      cell = row * GridSize + col + 1
+//   row 1  [10][11][12][13]...      block b: rows n*(b/n).., cols n*(b%n)..
+//
+// Use: InitGeometry once, then per puzzle ResetEngine, SetGiven for each given, then SolveGrid
+// or FindHint. The object is not re-entrant: no operation may start while another runs, also not
+// from a host hook.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/host.h"
+
+namespace norvane {
+
+using Mask = std::uint16_t;
+
+class Engine {
+ public:
+  explicit Engine(EngineHost* host = nullptr);
+
+  // --- Setting up a puzzle -------------------------------------------------------------------
+  void InitGeometry();                              // geometry, unit table, empty per-cell arrays
+  void ResetEngine();                               // every cell gets the whole alphabet
+  void SetGiven(int cell, std::string_view value);  // 1 <= cell <= CellCount; no check
+  const std::string& GetGridString() const { return grid_string_; }
+  void SetHost(EngineHost* host);  // nullptr: no hooks
+
+  // --- Solving --------------------------------------------------------------------------------
+  bool SolveGrid(bool quiet);  // true when the grid was solved
+  std::string FindHint();      // "0057" style hint result, or "" (none, or declined)
+  bool IsSolved() const;       // every cell settled, every unit holding every symbol once
+
+  // --- The techniques, lowest rung first (each true when it changed the grid) -----------------
+  bool ApplyHiddenSingles();
+  bool ApplyClaiming();
+  bool ApplyPointing();
+  bool ApplyHiddenSubsets();
+  bool ApplySquares();
+  bool ApplyNakedPairs();
+  bool ApplyCellForcing();
+
+  // --- Placement ------------------------------------------------------------------------------
+  void SettleGivens();
+  void SettleCell(int cell);  // the cell already holds its one value
+  void RemoveCandidate(int target, int source);
+  void NoteMethod();
+  void SaveGuessState();
+  void RestoreGuessState();
+
+  // --- Step reporting -------------------------------------------------------------------------
+  // kind: 0 end, 1 settle/elimination, 2..8 technique, 99 guess. unit: 0 (none), 'R', 'C', 'B'.
+  void ReportStep(int kind, char unit, int cell, std::string_view value,
+                  std::string_view detail1 = {}, std::string_view detail2 = {},
+                  std::string_view detail3 = {});
+  std::string FormatGridText() const;  // the text picture of every cell's candidates
+
+  // --- Reading results ------------------------------------------------------------------------
+  int BlockSize() const { return block_size_; }
+  int GridSize() const { return grid_size_; }
+  int CellCount() const { return cell_count_; }
+  const std::string& SymbolAlphabet() const { return alphabet_; }
+  int UnitTable(int a, int b, int layer) const;  // layer 0: grid, layer 1: blocks
+  std::string CellLabel(int cell) const;         // "A1" .. "I9"
+  std::string CandidateString(int cell) const;   // candidates in alphabet order
+  Mask Candidates(int cell) const { return cand_[cell]; }
+  void SetCandidates(int cell, Mask mask) { cand_[cell] = mask; }  // for tests and tools
+  std::string MaskText(Mask mask) const;                           // a mask as alphabet text
+  Mask SymbolMask(char symbol) const;  // 0 for a character outside the alphabet
+  const std::string& GivenValue(int cell) const { return given_[cell]; }
+
+  int TechniqueNumber() const { return technique_; }
+  const std::string& MethodTrail() const { return method_trail_; }
+  std::int32_t DifficultyScore() const { return score_; }
+  int CellsToGo() const { return cells_to_go_; }
+  std::int64_t SolutionCount() const { return solution_count_; }
+  bool GuessUsed() const { return guess_used_; }
+  bool GuessingAllowed() const { return guessing_allowed_; }
+  void SetGuessingAllowed(bool allowed) { guessing_allowed_ = allowed; }
+
+  bool HintMode() const { return hint_mode_; }
+  bool HintFound() const { return hint_found_; }
+  void SetHintMode(bool on) { hint_mode_ = on; }
+  void SetHintFound(bool found) { hint_found_ = found; }
+  int HintRow() const { return hint_row_; }        // from 1
+  int HintColumn() const { return hint_column_; }  // from 1
+  const std::string& HintSymbol() const { return hint_symbol_; }
+  const std::string& HintText() const { return hint_text_; }
+  int StackCount() const { return stack_[0]; }  // entries waiting on the singles stack
+
+ private:
+  bool Tracing() const { return host_->TraceEnabled(); }
+  void ApplyNoteRule(int technique);  // the method note rule
+  int Row(int cell) const { return (cell - 1) / grid_size_; }
+  int Column(int cell) const { return (cell - 1) % grid_size_; }
+  int BlockOf(int cell) const;
+  bool PeerPass(int cell, int peer, char unit);  // one peer of SettleCell; true: stop (hint)
+
+  // Step reporting helpers (report.cpp).
+  void Account(int kind, char unit, int cell, std::string_view value, std::string_view d1,
+               std::string_view d2, std::string_view d3, std::string* text);
+  void CaptureHint(int kind, char unit, int cell, std::string_view value);
+
+  // Technique helpers.
+  bool ExamineForSingles(const int* cells, char unit, bool& result);
+  bool ClaimLine(int line, bool row_pass, bool& result);
+  bool PointInBlock(int block, bool& result);
+  bool PointRemove(int cell, int block, int symbol, char unit, std::string_view detail,
+                   bool& reported, bool& result);
+  void SubsetsInUnit(const int* cells, bool& result);
+  bool SquaresPass(bool row_pass, bool& result);
+  bool PairsInUnit(const int* cells, char unit, std::string_view detail3, bool& result);
+  bool TryForcingCell(int trial_cell, std::int32_t noted_score, int noted_to_go);
+  void SaveCandidates(Mask* to) const;
+  void LoadCandidates(const Mask* from);
+
+  static EngineHost null_host_;
+  EngineHost* host_;
+
+  // Geometry.
+  int block_size_ = 0;
+  int grid_size_ = 0;
+  int cell_count_ = 0;
+  std::string alphabet_;
+  std::vector<int> unit_table_;    // [layer][a][b]
+  std::vector<int> column_cells_;  // [column][k]: the cells of each column, top to bottom
+
+  // Per-cell state.
+  std::vector<Mask> cand_;
+  std::vector<std::string> given_;
+  std::vector<Mask> saved_cand_;
+  std::vector<int> stack_;         // stack_[0] is the count
+  std::vector<Mask> trial_table_;  // [column 0..9][cell]
+  std::string grid_string_;
+
+  // Solve bookkeeping.
+  int technique_ = 0;
+  int last_reported_ = 0;
+  int last_noted_ = 0;
+  std::string method_trail_;
+  std::int32_t score_ = 0;
+  int cells_to_go_ = 0;
+  std::int64_t solution_count_ = 1;
+  bool guessing_allowed_ = true;
+  bool guess_used_ = false;
+  std::int32_t saved_score_ = 0;
+  int saved_cells_to_go_ = 0;
+  std::int64_t saved_solution_count_ = 1;
+
+  // Hint state.
+  bool hint_mode_ = false;
+  bool hint_found_ = false;
+  bool capture_suspended_ = false;  // set while cell forcing runs its trials
+  int hint_row_ = 0;
+  int hint_column_ = 0;
+  std::string hint_symbol_;
+  std::string hint_text_;
+};
+
+}  // namespace norvane

@@ -1,0 +1,99 @@
+// Geometry, unit table and loading a puzzle.
+#include <string>
+
+#include "engine/bits.h"
+#include "engine/engine.h"
+
+namespace norvane {
+
+namespace {
+constexpr std::string_view kAllSymbols = "123456789ABCDEFG";
+}
+
+EngineHost Engine::null_host_;
+
+Engine::Engine(EngineHost* host) : host_(host ? host : &null_host_) {}
+
+void Engine::SetHost(EngineHost* host) {
+  host_ = host ? host : &null_host_;
+}
+
+void Engine::InitGeometry() {
+  if (block_size_ == 0) block_size_ = 3;
+  grid_size_ = block_size_ * block_size_;
+  cell_count_ = grid_size_ * grid_size_;
+  alphabet_ = std::string(kAllSymbols.substr(0, grid_size_));
+
+  const int n = block_size_;
+  const int N = grid_size_;
+  unit_table_.assign(2 * N * N, 0);
+  for (int r = 0; r < N; ++r)
+    for (int c = 0; c < N; ++c) unit_table_[r * N + c] = r * N + c + 1;
+  for (int b = 0; b < N; ++b)
+    for (int p = 0; p < N; ++p) {
+      const int row = n * (b / n) + p / n;
+      const int col = n * (b % n) + p % n;
+      unit_table_[N * N + b * N + p] = row * N + col + 1;
+    }
+  column_cells_.assign(N * N, 0);
+  for (int c = 0; c < N; ++c)
+    for (int k = 0; k < N; ++k) column_cells_[c * N + k] = k * N + c + 1;
+
+  cand_.assign(cell_count_ + 1, 0);
+  given_.assign(cell_count_ + 1, std::string());
+  saved_cand_.assign(cell_count_ + 1, 0);
+  stack_.assign(cell_count_ + 1, 0);
+  trial_table_.assign(10 * (cell_count_ + 1), 0);
+  hint_mode_ = false;
+}
+
+void Engine::ResetEngine() {
+  const Mask all = static_cast<Mask>((1u << grid_size_) - 1);
+  for (int cell = 1; cell <= cell_count_; ++cell) {
+    given_[cell].clear();
+    cand_[cell] = all;
+  }
+  last_noted_ = 0;
+  method_trail_.clear();
+  score_ = 0;
+  hint_mode_ = false;
+  cells_to_go_ = cell_count_;
+  grid_string_.assign(cell_count_, '0');
+}
+
+void Engine::SetGiven(int cell, std::string_view value) {
+  given_[cell] = std::string(value);
+  if (!value.empty()) grid_string_[cell - 1] = value[0];
+}
+
+int Engine::UnitTable(int a, int b, int layer) const {
+  return unit_table_[layer * grid_size_ * grid_size_ + a * grid_size_ + b];
+}
+
+int Engine::BlockOf(int cell) const {
+  return Column(cell) / block_size_ + block_size_ * (Row(cell) / block_size_);
+}
+
+std::string Engine::CellLabel(int cell) const {
+  std::string label(1, static_cast<char>(64 + Row(cell) + 1));
+  label += std::to_string(Column(cell) + 1);
+  return label;
+}
+
+std::string Engine::MaskText(Mask mask) const {
+  std::string text;
+  for (int s = 1; s <= grid_size_; ++s)
+    if (mask & SymbolBit(s)) text += alphabet_[s - 1];
+  return text;
+}
+
+std::string Engine::CandidateString(int cell) const {
+  return MaskText(cand_[cell]);
+}
+
+Mask Engine::SymbolMask(char symbol) const {
+  const auto pos = alphabet_.find(symbol);
+  return pos == std::string::npos ? 0 : SymbolBit(static_cast<int>(pos) + 1);
+}
+
+}  // namespace norvane

@@ -1,0 +1,228 @@
+// Step reporting: the difficulty score, the hint capture and the step trace.
+#include <algorithm>
+#include <cctype>
+#include <string>
+
+#include "engine/bits.h"
+#include "engine/engine.h"
+
+namespace norvane {
+
+namespace {
+
+constexpr std::string_view kCrLf = "\r\n";
+
+bool IsLineUnit(char unit) {
+  return unit == 'R' || unit == 'C' || unit == 'B';
+}
+
+// "removing x from [A1] leaves only 5" or "... leaves 57": the removal text of kinds 4 and 7.
+std::string RemovalText(std::string_view value, const std::string& label, const std::string& c) {
+  std::string text = "removing " + std::string(value) + " from [" + label + "] leaves ";
+  if (c.size() == 1) text += "only ";
+  return text + c;
+}
+
+}  // namespace
+
+void Engine::ReportStep(int kind, char unit, int cell, std::string_view value,
+                        std::string_view detail1, std::string_view detail2,
+                        std::string_view detail3) {
+  unit = static_cast<char>(std::toupper(static_cast<unsigned char>(unit)));
+  const bool tracing = Tracing();
+  std::string text;
+  if (tracing && last_reported_ != technique_ && technique_ != 0) {
+    if (last_reported_ != 0) host_->Trace(FormatGridText());
+    text += kCrLf;
+    text += kind == 99 ? std::string("Solving using guessing")
+                       : "Solving using method " + std::to_string(technique_);
+    text += kCrLf;
+  }
+  Account(kind, unit, cell, value, detail1, detail2, detail3, tracing ? &text : nullptr);
+  if (hint_mode_ && !capture_suspended_) CaptureHint(kind, unit, cell, value);
+  if (tracing) {
+    if (!text.empty()) host_->Trace(text);
+    if (kind == 0) host_->Trace(FormatGridText());
+  }
+  last_reported_ = technique_;
+}
+
+// Adds the step's weight and, when text is given, appends the step text.
+void Engine::Account(int kind, char unit, int cell, std::string_view value, std::string_view d1,
+                     std::string_view d2, std::string_view d3, std::string* text) {
+  // The texts are composed only while tracing.
+  std::string label, c, v, row_letter, column_number;
+  if (text) {
+    label = CellLabel(cell);
+    c = CandidateString(cell);
+    v = value;
+    row_letter = std::string(1, static_cast<char>(64 + Row(cell) + 1));
+    column_number = std::to_string(Column(cell) + 1);
+  }
+  std::string t;
+  switch (kind) {
+    case 0:
+      if (text) {
+        t = std::string(kCrLf) +
+            (IsSolved() && !guess_used_ ? "number of possible solution is "
+                                        : "minimum possible solution is ") +
+            std::to_string(solution_count_) + std::string(kCrLf) + "Last status";
+      }
+      break;
+    case 1:
+      if (unit == 0) {
+        --cells_to_go_;
+        if (text)
+          t = "Set cell [" + label + "] to " + c + ": Removing " + c +
+              " from related row, column & block (" + std::to_string(cells_to_go_) + " to go)";
+      } else if (IsLineUnit(unit)) {
+        score_ += 1;
+        if (text) t = "Removing " + v + " from [" + label + "] leaves only " + c;
+      }
+      break;
+    case 2:
+      if (unit == 0 || IsLineUnit(unit)) score_ += 30;
+      if (text && IsLineUnit(unit)) {
+        t = "Number " + v + " appearce only once at [" + label + "] in ";
+        if (unit == 'R') t += "row " + row_letter;
+        if (unit == 'C') t += "column " + column_number;
+        if (unit == 'B') t += "block [" + std::string(d1) + "]";
+      }
+      break;
+    case 3:
+      if (unit == 0) {
+        if (text) t = "Removing " + v + " from [" + label + "] leaves only " + c;
+      } else if (unit == 'R' || unit == 'C') {
+        score_ += 100;
+        if (text)
+          t = "Number " + v + " could only exist in block [" + label + "] in " +
+              (unit == 'R' ? "row " : "column ") + std::string(d1);
+      }
+      break;
+    case 4:
+      if (unit == 0) {
+        score_ += 100;
+        if (text) t = RemovalText(v, label, c);
+      } else if (unit == 'R' || unit == 'C') {
+        score_ += 200;
+        if (text)
+          t = "in block [" + label + "] number " + v + " could only be in " +
+              (unit == 'R' ? "row " : "column ") + std::string(d1);
+      } else if (unit == 'B') {
+        score_ += 100;
+      }
+      break;
+    case 5:
+      score_ += 80;
+      if (text) t = v;
+      break;
+    case 6:
+      score_ += 50;
+      solution_count_ *= 2;
+      if (text) t = "Found square from [" + v + "] to [" + std::string(d1) + "]";
+      break;
+    case 7:
+      if (unit == 0) {
+        if (text) t = RemovalText(v, label, c);
+      } else if (IsLineUnit(unit)) {
+        score_ += 50;
+        if (text) {
+          t = "found " + v + " in cell [" + std::string(d1) + "] and [" + std::string(d2) + "] in ";
+          if (unit == 'R') t += "row " + std::string(d2.substr(0, 1));
+          if (unit == 'C') t += "column " + std::string(d2.empty() ? d2 : d2.substr(d2.size() - 1));
+          if (unit == 'B') t += "Block " + std::string(d3);
+        }
+      }
+      break;
+    case 8:
+      score_ += 200;
+      if (text) {
+        t = "Putting " + std::string(d2.substr(0, 1));
+        for (std::size_t i = 1; i < d2.size(); ++i) t += " or " + std::string(1, d2[i]);
+        t += " in [" + std::string(d1) + "] gives " + v + " in [" + label + "]";
+      }
+      break;
+    case 99:
+      if (text) t = "Guessing " + v + " at position [" + label + "]";
+      break;
+    default:
+      break;
+  }
+  if (text) *text += t;
+}
+
+void Engine::CaptureHint(int kind, char unit, int cell, std::string_view value) {
+  const bool no_given = given_[cell].empty();
+  const Mask c = cand_[cell];
+  std::string symbol;
+  std::string lead = "Row ";
+  std::string verb = " could only be ";
+  switch (kind) {
+    case 1:
+      if (!IsLineUnit(unit) || !no_given) return;
+      symbol = MaskText(c);
+      verb = " can only be ";
+      break;
+    case 2:
+      if (!IsLineUnit(unit) || !no_given) return;
+      symbol = std::string(value);
+      break;
+    case 3:
+      if (unit != 0 || !no_given) return;
+      symbol = MaskText(c);
+      break;
+    case 4:
+    case 7:
+      if (unit != 0 || !no_given || !IsSingle(c)) return;
+      symbol = MaskText(c);
+      if (kind == 7) lead = "By ruling out possibilities, row ";
+      break;
+    case 8:
+      symbol = std::string(value);
+      lead = "By making certain assumptions in a field it seems that row ";
+      break;
+    default:
+      return;
+  }
+  hint_row_ = Row(cell) + 1;
+  hint_column_ = Column(cell) + 1;
+  hint_symbol_ = symbol;
+  hint_text_ =
+      lead + std::to_string(hint_row_) + " column " + std::to_string(hint_column_) + verb + symbol;
+  hint_found_ = true;
+}
+
+std::string Engine::FormatGridText() const {
+  const int N = grid_size_;
+  std::size_t w = 6;
+  for (int cell = 1; cell <= cell_count_; ++cell)
+    w = std::max<std::size_t>(w, static_cast<std::size_t>(CountOf(cand_[cell])));
+  const std::size_t h = w / 2;
+
+  std::string out(kCrLf);
+  out += " |";
+  for (int k = 1; k <= N; ++k) {
+    const std::string number = std::to_string(k);
+    out += std::string(h, ' ') + number;
+    if (w > h + number.size()) out += std::string(w - h - number.size(), ' ');
+  }
+  out += kCrLf;
+  out += std::string(N * w, '-');
+  out += kCrLf;
+  for (int r = 0; r < N; ++r) {
+    std::string line(1, static_cast<char>(65 + r));
+    line += '|';
+    line += std::string(N * w, ' ');
+    for (int k = 0; k < N; ++k) {
+      const std::string cs = CandidateString(UnitTable(r, k, 0));
+      const std::size_t start = h + w * k + 3 - cs.size() / 2;  // 1-based position
+      for (std::size_t i = 0; i < cs.size() && start - 1 + i < line.size(); ++i)
+        line[start - 1 + i] = cs[i];
+    }
+    out += line;
+    out += kCrLf;
+  }
+  return out;
+}
+
+}  // namespace norvane

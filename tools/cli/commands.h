@@ -1,0 +1,20 @@
+// The tool's commands. Each reads puzzles from in, writes JSON Lines (or text) to out and
+// returns the exit status.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace norvane::cli {
+
+using Args = std::vector<std::string>;
+
+int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunHint(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunTrace(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+// Prints the usage text.
+void PrintUsage(std::ostream& out);
+
+}  // namespace norvane::cli

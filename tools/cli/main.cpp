@@ -1,0 +1,41 @@
+// norvane-cli: the solving engine without the window, for scripts, benchmarks and tests.
+#include <iostream>
+#include <string>
+
+#include "commands.h"
+
+namespace norvane::cli {
+
+void PrintUsage(std::ostream& out) {
+  out << "norvane-cli COMMAND [OPTIONS] reads puzzles from standard input, one per line.\n"
+         "Input: every non-blank line is one puzzle: 81 characters, row by row, \"1\"..\"9\" a "
+         "given,\n\"0\" or \".\" an empty cell; blanks, tabs and a final CR around it are "
+         "ignored.\nOutput: JSON Lines, one object per puzzle.\n\n"
+         "Commands:\n"
+         "  solve [--no-guess]   solve each puzzle (guessing allowed unless --no-guess)\n"
+         "  hint                 the next logical step of each puzzle\n"
+         "  trace [--no-guess]   the step trace of one solve per puzzle, as plain text\n";
+}
+
+}  // namespace norvane::cli
+
+int main(int argc, char** argv) {
+  using namespace norvane::cli;
+  std::ios::sync_with_stdio(false);
+  if (argc < 2) {
+    PrintUsage(std::cerr);
+    return 2;
+  }
+  const std::string command = argv[1];
+  const Args args(argv + 2, argv + argc);
+  if (command == "solve") return RunSolve(args, std::cin, std::cout, std::cerr);
+  if (command == "hint") return RunHint(args, std::cin, std::cout, std::cerr);
+  if (command == "trace") return RunTrace(args, std::cin, std::cout, std::cerr);
+  if (command == "--help" || command == "-h" || command == "help") {
+    PrintUsage(std::cout);
+    return 0;
+  }
+  std::cerr << "norvane-cli: unknown command " << command << "\n";
+  PrintUsage(std::cerr);
+  return 2;
+}

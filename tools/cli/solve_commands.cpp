@@ -1,0 +1,125 @@
+// solve, hint and trace: the engine on each input puzzle.
+#include <istream>
+#include <ostream>
+#include <string>
+
+#include "commands.h"
+#include "engine/engine.h"
+#include "input.h"
+#include "json.h"
+
+namespace norvane::cli {
+
+namespace {
+
+// Accepts every offered hint; optionally collects the step trace.
+class ToolHost : public EngineHost {
+ public:
+  explicit ToolHost(std::ostream* trace = nullptr) : trace_(trace) {}
+  bool TraceEnabled() const override { return trace_ != nullptr; }
+  void Trace(std::string_view text) override {
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i)
+      if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) plain += text[i];
+    *trace_ << plain << '\n';
+  }
+
+ private:
+  std::ostream* trace_;
+};
+
+// Parses the one option these commands know. Returns false (after a message) on anything else.
+bool ParseNoGuess(const Args& args, bool& no_guess, std::ostream& err) {
+  no_guess = false;
+  for (const std::string& arg : args) {
+    if (arg == "--no-guess") {
+      no_guess = true;
+    } else {
+      err << "norvane-cli: unknown option " << arg << "\n";
+      return false;
+    }
+  }
+  return true;
+}
+
+void Load(Engine& engine, const std::string& grid) {
+  engine.ResetEngine();
+  for (int cell = 1; cell <= engine.CellCount(); ++cell)
+    if (grid[cell - 1] != '0') engine.SetGiven(cell, std::string_view(&grid[cell - 1], 1));
+}
+
+void WriteSolve(Engine& engine, bool solved, std::ostream& out) {
+  std::string grid, candidates;
+  for (int cell = 1; cell <= engine.CellCount(); ++cell) {
+    const std::string c = engine.CandidateString(cell);
+    grid += c.size() == 1 ? c[0] : '0';
+    if (cell > 1) candidates += ", ";
+    candidates += JsonString(c);
+  }
+  out << "{\"puzzle\": " << JsonString(engine.GetGridString())
+      << ", \"solved\": " << JsonBool(solved) << ", \"grid\": " << JsonString(grid)
+      << ", \"candidates\": [" << candidates << "], \"score\": " << engine.DifficultyScore()
+      << ", \"trail\": " << JsonString(engine.MethodTrail())
+      << ", \"solution_count\": " << engine.SolutionCount()
+      << ", \"guess_used\": " << JsonBool(engine.GuessUsed()) << "}\n";
+}
+
+}  // namespace
+
+int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  bool no_guess = false;
+  if (!ParseNoGuess(args, no_guess, err)) return 2;
+  Engine engine;
+  engine.InitGeometry();
+  engine.SetGuessingAllowed(!no_guess);
+  const bool ok = ForEachPuzzle(in, out, [&](const PuzzleLine& line) {
+    Load(engine, line.grid);
+    const bool solved = engine.SolveGrid(true);
+    WriteSolve(engine, solved, out);
+  });
+  return ok ? 0 : 1;
+}
+
+int RunHint(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  if (!args.empty()) {
+    err << "norvane-cli: unknown option " << args.front() << "\n";
+    return 2;
+  }
+  ToolHost host;
+  Engine engine(&host);
+  engine.InitGeometry();
+  const bool ok = ForEachPuzzle(in, out, [&](const PuzzleLine& line) {
+    Load(engine, line.grid);
+    const std::string result = engine.FindHint();
+    out << "{\"puzzle\": " << JsonString(engine.GetGridString());
+    if (result.empty()) {
+      out << ", \"found\": false}\n";
+      return;
+    }
+    const std::string cell = result.substr(0, result.size() - 1);
+    out << ", \"found\": true, \"result\": " << JsonString(result)
+        << ", \"cell\": " << std::stoi(cell) << ", \"row\": " << engine.HintRow()
+        << ", \"column\": " << engine.HintColumn()
+        << ", \"symbol\": " << JsonString(engine.HintSymbol())
+        << ", \"text\": " << JsonString(engine.HintText()) << "}\n";
+  });
+  return ok ? 0 : 1;
+}
+
+int RunTrace(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  bool no_guess = false;
+  if (!ParseNoGuess(args, no_guess, err)) return 2;
+  ToolHost host(&out);
+  Engine engine(&host);
+  engine.InitGeometry();
+  engine.SetGuessingAllowed(!no_guess);
+  const bool ok = ForEachPuzzle(in, out, [&](const PuzzleLine& line) {
+    Load(engine, line.grid);
+    out << "=== puzzle " << line.grid << " (line " << line.line_number << ")\n";
+    const bool solved = engine.SolveGrid(true);
+    out << "=== " << (solved ? "solved" : "not solved") << "\n";
+  });
+  return ok ? 0 : 1;
+}
+
+}  // namespace norvane::cli
