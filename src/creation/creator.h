@@ -1,0 +1,94 @@
+// Puzzle creation and level rating: the level templates, their relabelling, the shuffle that
+// disguises a puzzle, and the rating that judges a puzzle by solving ten shuffled copies.
+//
+// A template is 81 characters, row by row: "x" for an empty cell, "H" .. "P" for the givens,
+// one placeholder letter per symbol. PickTemplate turns one into a GridString ("0" empty):
+//
+//   template  "xxHxIxx..."   --relabel H->7, I->2, ...-->   "0070200..."
+//
+// The Creator holds no engine state of its own: it drives the engine it was given (which must
+// have had InitGeometry before PickTemplate, ShuffleGrid or RateLevel) and draws every random
+// choice from the given generator. Like the engine it is not re-entrant.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "creation/random.h"
+#include "engine/engine.h"
+#include "engine/host.h"
+
+namespace norvane {
+
+// One shuffled copy solved by RateLevel, as the solve left it.
+struct RatingSample {
+  std::string grid;        // the shuffled copy (a GridString)
+  bool solved = false;     // SolveGrid's result
+  std::int32_t score = 0;  // DifficultyScore
+  std::string trail;       // MethodTrail
+};
+
+// The working of one rating: the samples, the rounded averages and the rating value.
+struct RatingDetail {
+  std::vector<RatingSample> samples;
+  std::int64_t a = 0;  // average score, rounded half to even
+  std::int64_t b = 0;  // average trail weight, rounded half to even
+  double x = 0;        // a x b / 100
+  int index = 0;       // level index 0 .. 6
+};
+
+class Creator {
+ public:
+  static constexpr int kLevelCount = 7;     // levels 1 .. 7, indexes 0 .. 6
+  static constexpr int kSamples = 10;       // shuffled copies per rating
+  static constexpr int kShuffleSteps = 40;  // exchanges per ShuffleGrid
+  static constexpr std::int64_t kUnsolvedScore = 1000;
+  static constexpr std::int64_t kUnsolvedTrail = 100000;
+  static constexpr char kPlaceholderFirst = 'H';  // placeholder letter i is 'H' + i
+  static constexpr char kEmptyPlaceholder = 'x';
+
+  // host receives ShowProgress and Yield during RateLevel; nullptr: no hooks.
+  Creator(Engine& engine, Random& random, EngineHost* host = nullptr);
+
+  // --- Start-up -------------------------------------------------------------------------------
+  void FillLevelTemplates();                      // the seven built-in tables
+  void InitLevelNames();                          // "1" .. "7"
+  const std::string& LevelName(int index) const;  // 0 <= index <= 6; "" otherwise
+  // The table of level 1 .. 7 (empty for any other level or before FillLevelTemplates).
+  const std::vector<std::string>& LevelTemplates(int level) const;
+
+  // --- Creating -------------------------------------------------------------------------------
+  // A random template of level 1 .. 7, relabelled, as a GridString; "" for any other level.
+  std::string PickTemplate(int level);
+  // grid after 40 random exchanges of lines inside a band or stack and of whole bands or
+  // stacks. A text that is not CellCount long comes back unchanged, without draws.
+  std::string ShuffleGrid(const std::string& grid);
+
+  // --- Rating ---------------------------------------------------------------------------------
+  // The level index 0 .. 6 of grid (a GridString). Afterwards the engine holds the last
+  // shuffled copy and its solve; GuessingAllowed is as it was before. detail, when given,
+  // receives the working.
+  int RateLevel(const std::string& grid, RatingDetail* detail = nullptr);
+
+  // The arithmetic of the rating, on its own.
+  static int TrailWeight(char symbol);  // weight of one MethodTrail symbol
+  // Weighted trail sum: position (from 1) x weight, over the trail, in 64 bits.
+  static std::int64_t TrailSum(const std::string& trail);
+  // total / divisor rounded to the nearest integer, a half to the even one; divisor > 0.
+  static std::int64_t RoundHalfEven(std::int64_t total, std::int64_t divisor);
+  static double RatingValue(std::int64_t a, std::int64_t b);  // (a x b) / 100, unrounded
+  static int LevelIndexFor(double x);                         // the threshold table
+
+ private:
+  void LoadGrid(const std::string& grid);  // ResetEngine, then SetGiven per given
+
+  Engine& engine_;
+  Random& random_;
+  EngineHost* host_;
+  std::array<std::vector<std::string>, kLevelCount> templates_;
+  std::array<std::string, kLevelCount> level_names_;
+};
+
+}  // namespace norvane

@@ -1,0 +1,106 @@
+// RateLevel: ten shuffled copies solved without guessing, their work weighed and averaged,
+// the average mapped onto seven levels.
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "creation/creator.h"
+
+namespace norvane {
+
+namespace {
+
+constexpr std::string_view kTrailSymbols = "123456789ABCDEFG";
+// Weight by 1-based position in kTrailSymbols; symbols beyond "8" weigh nothing.
+constexpr int kTrailWeights[] = {1, 30, 100, 100, 80, 100, 100, 600};
+constexpr std::int64_t kProductDivisor = 100;
+
+// Lower bounds of levels 2 .. 7 (index 1 .. 6); each bound belongs to the higher level.
+constexpr double kLevelBounds[] = {2, 200, 2800, 6000, 29000, 70000};
+
+EngineHost& NullHost() {
+  static EngineHost host;
+  return host;
+}
+
+}  // namespace
+
+int Creator::TrailWeight(char symbol) {
+  const std::size_t position = kTrailSymbols.find(symbol);
+  if (position == std::string_view::npos || position >= std::size(kTrailWeights)) return 0;
+  return kTrailWeights[position];
+}
+
+std::int64_t Creator::TrailSum(const std::string& trail) {
+  std::int64_t sum = 0;
+  for (std::size_t i = 0; i < trail.size(); ++i)
+    sum += static_cast<std::int64_t>(i + 1) * TrailWeight(trail[i]);
+  return sum;
+}
+
+std::int64_t Creator::RoundHalfEven(std::int64_t total, std::int64_t divisor) {
+  std::int64_t quotient = total / divisor;
+  std::int64_t remainder = total % divisor;
+  if (remainder < 0) {  // floor division, so the remainder lies in 0 .. divisor - 1
+    remainder += divisor;
+    --quotient;
+  }
+  const std::int64_t twice = 2 * remainder;
+  if (twice > divisor || (twice == divisor && quotient % 2 != 0)) ++quotient;
+  return quotient;
+}
+
+double Creator::RatingValue(std::int64_t a, std::int64_t b) {
+  return static_cast<double>(a * b) / static_cast<double>(kProductDivisor);
+}
+
+int Creator::LevelIndexFor(double x) {
+  int index = 0;
+  for (double bound : kLevelBounds)
+    if (x >= bound) ++index;
+  return index;
+}
+
+int Creator::RateLevel(const std::string& grid, RatingDetail* detail) {
+  EngineHost& host = host_ != nullptr ? *host_ : NullHost();
+  host.ShowProgress("Checking Level", true, 0);
+  const bool guessing_was = engine_.GuessingAllowed();
+  engine_.SetGuessingAllowed(false);
+  if (detail != nullptr) detail->samples.clear();
+
+  std::int64_t score_sum = 0;
+  std::int64_t trail_sum = 0;
+  for (int sample = 0; sample < kSamples; ++sample) {
+    const std::string copy = ShuffleGrid(grid);  // always from the grid passed in
+    LoadGrid(copy);
+    const bool solved = engine_.SolveGrid(true);
+    if (!solved) {
+      score_sum += kUnsolvedScore;
+      trail_sum += kUnsolvedTrail;
+    }
+    score_sum += engine_.DifficultyScore();
+    const std::string& trail = engine_.MethodTrail();
+    for (std::size_t i = 0; i < trail.size(); ++i) {
+      trail_sum += static_cast<std::int64_t>(i + 1) * TrailWeight(trail[i]);
+      host.Yield();
+    }
+    if (detail != nullptr)
+      detail->samples.push_back({copy, solved, engine_.DifficultyScore(), trail});
+  }
+  engine_.SetGuessingAllowed(guessing_was);
+
+  const std::int64_t a = RoundHalfEven(score_sum, kSamples);
+  const std::int64_t b = RoundHalfEven(trail_sum, kSamples);
+  const double x = RatingValue(a, b);
+  const int index = LevelIndexFor(x);
+  if (detail != nullptr) {
+    detail->a = a;
+    detail->b = b;
+    detail->x = x;
+    detail->index = index;
+  }
+  host.ShowProgress("", false, 0);
+  return index;
+}
+
+}  // namespace norvane
