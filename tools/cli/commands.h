@@ -13,6 +13,9 @@ using Args = std::vector<std::string>;
 int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunHint(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 int RunTrace(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+int RunRate(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
+// Reads no input.
+int RunCreate(const Args& args, std::ostream& out, std::ostream& err);
 
 // Prints the usage text.
 void PrintUsage(std::ostream& out);

@@ -14,7 +14,13 @@ void PrintUsage(std::ostream& out) {
          "Commands:\n"
          "  solve [--no-guess]   solve each puzzle (guessing allowed unless --no-guess)\n"
          "  hint                 the next logical step of each puzzle\n"
-         "  trace [--no-guess]   the step trace of one solve per puzzle, as plain text\n";
+         "  trace [--no-guess]   the step trace of one solve per puzzle, as plain text\n"
+         "  rate [--seed S] [--verbose]\n"
+         "                       the level (1 to 7) of each puzzle by the level rating;\n"
+         "                       --verbose adds the ten shuffled samples, --seed S repeats a run\n"
+         "  create --level L [--count K] [--seed S]\n"
+         "                       K new puzzles (default 1) of level L (1 to 7), one GridString\n"
+         "                       per line; reads no input\n";
 }
 
 }  // namespace norvane::cli
@@ -31,6 +37,8 @@ int main(int argc, char** argv) {
   if (command == "solve") return RunSolve(args, std::cin, std::cout, std::cerr);
   if (command == "hint") return RunHint(args, std::cin, std::cout, std::cerr);
   if (command == "trace") return RunTrace(args, std::cin, std::cout, std::cerr);
+  if (command == "rate") return RunRate(args, std::cin, std::cout, std::cerr);
+  if (command == "create") return RunCreate(args, std::cout, std::cerr);
   if (command == "--help" || command == "-h" || command == "help") {
     PrintUsage(std::cout);
     return 0;

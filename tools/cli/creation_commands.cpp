@@ -1,0 +1,154 @@
+// rate and create: the level rating and Create New, without the window.
+#include <charconv>
+#include <cstdint>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "commands.h"
+#include "creation/creator.h"
+#include "creation/random.h"
+#include "engine/engine.h"
+#include "input.h"
+#include "json.h"
+
+namespace norvane::cli {
+
+namespace {
+
+// The value of an option that takes one, or an error message.
+bool TakeValue(const Args& args, std::size_t& i, std::string& value, std::ostream& err) {
+  if (i + 1 >= args.size()) {
+    err << "norvane-cli: option " << args[i] << " needs a value\n";
+    return false;
+  }
+  value = args[++i];
+  return true;
+}
+
+// A whole decimal number within [low, high]; nullopt for anything else.
+std::optional<std::int64_t> ParseNumber(const std::string& text, std::int64_t low,
+                                        std::int64_t high) {
+  std::int64_t value = 0;
+  const char* end = text.data() + text.size();
+  const auto [stop, ec] = std::from_chars(text.data(), end, value);
+  if (text.empty() || ec != std::errc() || stop != end || value < low || value > high)
+    return std::nullopt;
+  return value;
+}
+
+bool ParseSeed(const std::string& text, std::uint32_t& seed, std::ostream& err) {
+  const auto value = ParseNumber(text, 0, UINT32_MAX);
+  if (!value) {
+    err << "norvane-cli: --seed needs a whole number from 0 to " << UINT32_MAX << ", got " << text
+        << "\n";
+    return false;
+  }
+  seed = static_cast<std::uint32_t>(*value);
+  return true;
+}
+
+// x as a JSON number: the shortest decimal text that reads back as x, never in e-notation.
+std::string JsonNumber(double x) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+  return std::string(buffer, result.ptr);
+}
+
+void WriteRating(const std::string& puzzle, const RatingDetail& detail, const Creator& creator,
+                 bool verbose, std::ostream& out) {
+  out << "{\"puzzle\": " << JsonString(puzzle);
+  if (verbose) {
+    out << ", \"samples\": [";
+    for (std::size_t i = 0; i < detail.samples.size(); ++i) {
+      const RatingSample& s = detail.samples[i];
+      if (i > 0) out << ", ";
+      out << "{\"grid\": " << JsonString(s.grid) << ", \"solved\": " << JsonBool(s.solved)
+          << ", \"score\": " << s.score << ", \"trail\": " << JsonString(s.trail) << "}";
+    }
+    out << "]";
+  }
+  out << ", \"A\": " << detail.a << ", \"B\": " << detail.b << ", \"x\": " << JsonNumber(detail.x)
+      << ", \"index\": " << detail.index
+      << ", \"level\": " << JsonString(creator.LevelName(detail.index)) << "}\n";
+}
+
+}  // namespace
+
+int RunRate(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+  bool verbose = false;
+  std::uint32_t seed = Random::ClockSeed();
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string value;
+    if (args[i] == "--verbose") {
+      verbose = true;
+    } else if (args[i] == "--seed") {
+      if (!TakeValue(args, i, value, err) || !ParseSeed(value, seed, err)) return 2;
+    } else {
+      err << "norvane-cli: unknown option " << args[i] << "\n";
+      return 2;
+    }
+  }
+  Engine engine;
+  engine.InitGeometry();
+  Random random(seed);
+  Creator creator(engine, random);
+  creator.InitLevelNames();
+  RatingDetail detail;
+  const bool ok = ForEachPuzzle(in, out, [&](const PuzzleLine& line) {
+    creator.RateLevel(line.grid, &detail);
+    WriteRating(line.grid, detail, creator, verbose, out);
+  });
+  return ok ? 0 : 1;
+}
+
+int RunCreate(const Args& args, std::ostream& out, std::ostream& err) {
+  std::optional<std::int64_t> level;
+  std::int64_t count = 1;
+  std::uint32_t seed = Random::ClockSeed();
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string value;
+    if (args[i] == "--level") {
+      if (!TakeValue(args, i, value, err)) return 2;
+      level = ParseNumber(value, 1, Creator::kLevelCount);
+      if (!level) {
+        err << "norvane-cli: --level must be a level from 1 to 7, got " << value << "\n";
+        return 2;
+      }
+    } else if (args[i] == "--count") {
+      if (!TakeValue(args, i, value, err)) return 2;
+      const auto parsed = ParseNumber(value, 0, 1000000000);
+      if (!parsed) {
+        err << "norvane-cli: --count needs a whole number of at least 0, got " << value << "\n";
+        return 2;
+      }
+      count = *parsed;
+    } else if (args[i] == "--seed") {
+      if (!TakeValue(args, i, value, err) || !ParseSeed(value, seed, err)) return 2;
+    } else {
+      err << "norvane-cli: unknown option " << args[i] << "\n";
+      return 2;
+    }
+  }
+  if (!level) {
+    err << "norvane-cli: create needs --level L, a level from 1 to 7\n";
+    return 2;
+  }
+  Engine engine;
+  engine.InitGeometry();
+  Random random(seed);
+  Creator creator(engine, random);
+  creator.FillLevelTemplates();
+  for (std::int64_t i = 0; i < count; ++i) {
+    const std::string grid = creator.PickTemplate(static_cast<int>(*level));
+    if (grid.empty()) {
+      err << "norvane-cli: no templates for level " << *level << "\n";
+      return 1;
+    }
+    out << creator.ShuffleGrid(grid) << "\n";
+  }
+  return 0;
+}
+
+}  // namespace norvane::cli
