@@ -7,15 +7,36 @@
 
 namespace norvane {
 
-inline int CountOf(Mask m) {
-  return std::popcount(static_cast<unsigned>(m));
+namespace detail {
+// Bit counts of all bytes: a table lookup is portable and faster than a library popcount.
+struct ByteCounts {
+  unsigned char count[256];
+};
+constexpr ByteCounts MakeByteCounts() {
+  ByteCounts t{};
+  for (int i = 0; i < 256; ++i) t.count[i] = static_cast<unsigned char>(std::popcount(unsigned(i)));
+  return t;
 }
+inline constexpr ByteCounts kByteCounts = MakeByteCounts();
+}  // namespace detail
+
+inline int CountOf(Mask m) {
+  return detail::kByteCounts.count[m & 0xff] + detail::kByteCounts.count[m >> 8];
+}
+
 inline bool IsSingle(Mask m) {
   return m != 0 && (m & (m - 1)) == 0;
 }
+
+// At most one candidate: a settled cell, or one left with none.
+inline bool AtMostOne(Mask m) {
+  return (m & (m - 1)) == 0;
+}
+
 inline Mask SymbolBit(int symbol_number) {
   return static_cast<Mask>(1u << (symbol_number - 1));
 }
+
 // 1-based number of the lowest symbol of a non-empty mask.
 inline int FirstSymbol(Mask m) {
   return std::countr_zero(static_cast<unsigned>(m)) + 1;

@@ -1,9 +1,7 @@
 // Rung 7: try every candidate of an open cell in turn; a cell that ends with the same single
 // symbol in every trial must hold it.
 //
-// TrialTable columns (each a full copy of the candidates, cells 0..CellCount):
-//   0      the grid before the trials
-//   1..9   the grid after trial t (the last trial is left in the grid itself)
+// The grid before the trials is kept in trial_table_ and put back after every trial.
 #include <string>
 
 #include "engine/bits.h"
@@ -28,39 +26,51 @@ bool Engine::ApplyCellForcing() {
 
 // Runs the trials of one trial cell. Hint capture is held back during the trials, so that in
 // hint mode the forcing report itself becomes the hint. Returns true when a cell was forced.
+//
+// After each trial the cells that could still be forced are kept in cell order with their
+// outcome; the first one left after the last trial is the forced cell. Without a step trace the
+// trials settle quietly, and stop as soon as no cell can be forced any more: the state they
+// leave behind is restored anyway, and of their notes only the first one counts.
 bool Engine::TryForcingCell(int a, std::int32_t noted_score, int noted_to_go) {
-  const std::size_t stride = cand_.size();
   const Mask* before = trial_table_.data();
   const Mask options = before[a];
   const int n = CountOf(options);
-
+  const bool quiet = !Tracing();
   capture_suspended_ = true;
+  int kept = 0;
   for (int t = 1; t <= n; ++t) {
     cand_[a] = NthSymbolBit(options, t - 1);
-    SettleCell(a);
-    if (t < n) {
-      SaveCandidates(trial_table_.data() + t * stride);
-      LoadCandidates(before);
-      score_ = noted_score;
-      cells_to_go_ = noted_to_go;
+    if (quiet) {
+      SettleUnreported(a);
+    } else {
+      SettleCell(a);
     }
+    if (t == 1) {
+      for (int j = 1; j <= cell_count_; ++j)
+        if (!AtMostOne(before[j]) && AtMostOne(cand_[j])) {
+          forcing_cells_[kept] = j;
+          forcing_values_[kept++] = cand_[j];
+        }
+    } else {
+      int still = 0;
+      for (int i = 0; i < kept; ++i)
+        if (cand_[forcing_cells_[i]] == forcing_values_[i]) {
+          forcing_cells_[still] = forcing_cells_[i];
+          forcing_values_[still++] = forcing_values_[i];
+        }
+      kept = still;
+    }
+    LoadCandidates(before);
+    score_ = noted_score;
+    cells_to_go_ = noted_to_go;
+    if (kept == 0 && quiet) break;
   }
   capture_suspended_ = false;
   hint_found_ = false;
 
-  int forced = 0;
-  for (int j = 1; j <= cell_count_ && forced == 0; ++j) {
-    if (CountOf(before[j]) < 2 || CountOf(cand_[j]) > 1) continue;
-    bool same = true;
-    for (int t = 1; t < n && same; ++t) same = trial_table_[t * stride + j] == cand_[j];
-    if (same) forced = j;
-  }
-  const Mask z = forced ? cand_[forced] : 0;
-  LoadCandidates(before);
-  score_ = noted_score;
-  cells_to_go_ = noted_to_go;
-  if (forced == 0 || z == 0) return false;
-
+  if (kept == 0 || forcing_values_[0] == 0) return false;
+  const int forced = forcing_cells_[0];
+  const Mask z = forcing_values_[0];
   technique_ = 8;
   ApplyNoteRule(8);
   const std::string_view symbol(&alphabet_[FirstSymbol(z) - 1], 1);

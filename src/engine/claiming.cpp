@@ -21,20 +21,26 @@ bool Engine::ApplyClaiming() {
 bool Engine::ClaimLine(int line, bool row_pass, bool& result) {
   const int N = grid_size_;
   const int n = block_size_;
-  unsigned bands[17] = {};
+  // The open cells' candidates of each band of the line, then the symbols found in one band.
+  Mask band_masks[4] = {};
   for (int k = 0; k < N; ++k) {
     const int cell = row_pass ? UnitTable(line, k, 0) : UnitTable(k, line, 0);
     const Mask m = cand_[cell];
-    if (CountOf(m) <= 1) continue;
-    for (int s = 1; s <= N; ++s)
-      if (m & SymbolBit(s)) bands[s] |= 1u << (k / n);
+    band_masks[k / n] |= AtMostOne(m) ? 0 : m;
   }
+  Mask once = 0, more = 0;
+  for (int band = 0; band < n; ++band) {
+    more |= once & band_masks[band];
+    once |= band_masks[band];
+  }
+  const Mask one_band = static_cast<Mask>(once & ~more);
   const char unit = row_pass ? 'R' : 'C';
   const std::string detail =
       row_pass ? std::string(1, static_cast<char>(65 + line)) : std::to_string(line + 1);
-  for (int s = 1; s <= N; ++s) {
-    if (bands[s] == 0 || (bands[s] & (bands[s] - 1)) != 0) continue;
-    const int band = std::countr_zero(bands[s]);
+  for (Mask rest = one_band; rest; rest = static_cast<Mask>(rest & (rest - 1))) {
+    const int s = FirstSymbol(rest);
+    int band = 0;
+    while ((band_masks[band] & SymbolBit(s)) == 0) ++band;
     const int b = row_pass ? n * (line / n) + band : line / n + n * band;
     const Mask x = SymbolBit(s);
     const std::string_view symbol(&alphabet_[s - 1], 1);

@@ -69,9 +69,11 @@ class Engine {
   int GridSize() const { return grid_size_; }
   int CellCount() const { return cell_count_; }
   const std::string& SymbolAlphabet() const { return alphabet_; }
-  int UnitTable(int a, int b, int layer) const;  // layer 0: grid, layer 1: blocks
-  std::string CellLabel(int cell) const;         // "A1" .. "I9"
-  std::string CandidateString(int cell) const;   // candidates in alphabet order
+  int UnitTable(int a, int b, int layer) const {  // layer 0: grid, layer 1: blocks
+    return unit_table_[(layer * grid_size_ + a) * grid_size_ + b];
+  }
+  std::string CellLabel(int cell) const;        // "A1" .. "I9"
+  std::string CandidateString(int cell) const;  // candidates in alphabet order
   Mask Candidates(int cell) const { return cand_[cell]; }
   void SetCandidates(int cell, Mask mask) { cand_[cell] = mask; }  // for tests and tools
   std::string MaskText(Mask mask) const;                           // a mask as alphabet text
@@ -103,11 +105,14 @@ class Engine {
   int Row(int cell) const { return (cell - 1) / grid_size_; }
   int Column(int cell) const { return (cell - 1) % grid_size_; }
   int BlockOf(int cell) const;
+  // SettleCell while nothing is traced and no hint is kept: same effects, no reports composed.
+  void SettleUnreported(int cell);
   bool PeerPass(int cell, int peer, char unit);  // one peer of SettleCell; true: stop (hint)
 
   // Step reporting helpers (report.cpp).
-  void Account(int kind, char unit, int cell, std::string_view value, std::string_view d1,
-               std::string_view d2, std::string_view d3, std::string* text);
+  void Weigh(int kind, char unit);
+  std::string StepText(int kind, char unit, int cell, std::string_view value, std::string_view d1,
+                       std::string_view d2, std::string_view d3) const;
   void CaptureHint(int kind, char unit, int cell, std::string_view value);
 
   // Technique helpers.
@@ -131,15 +136,18 @@ class Engine {
   int grid_size_ = 0;
   int cell_count_ = 0;
   std::string alphabet_;
-  std::vector<int> unit_table_;    // [layer][a][b]
-  std::vector<int> column_cells_;  // [column][k]: the cells of each column, top to bottom
+  std::vector<int> unit_table_;  // [layer][a][b]
+  int peer_count_ = 0;           // peers of one cell
+  std::vector<int> peers_;       // [cell][i]: the cells SettleCell visits: block, row, column
 
   // Per-cell state.
   std::vector<Mask> cand_;
   std::vector<std::string> given_;
   std::vector<Mask> saved_cand_;
-  std::vector<int> stack_;         // stack_[0] is the count
-  std::vector<Mask> trial_table_;  // [column 0..9][cell]
+  std::vector<int> stack_;            // stack_[0] is the count
+  std::vector<Mask> trial_table_;     // the grid before cell forcing's trials
+  std::vector<int> forcing_cells_;    // cells that may still be forced, in cell order,
+  std::vector<Mask> forcing_values_;  // and their outcome in the first trial
   std::string grid_string_;
 
   // Solve bookkeeping.

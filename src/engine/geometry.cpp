@@ -35,15 +35,34 @@ void Engine::InitGeometry() {
       const int col = n * (b % n) + p % n;
       unit_table_[N * N + b * N + p] = row * N + col + 1;
     }
-  column_cells_.assign(N * N, 0);
-  for (int c = 0; c < N; ++c)
-    for (int k = 0; k < N; ++k) column_cells_[c * N + k] = k * N + c + 1;
+  // A cell's peers in the order SettleCell visits them: its block, then its row, then its
+  // column, each in unit order. The cell itself and cells met a second time are left out: a
+  // second visit finds the cell settled or without the value, so it would change nothing.
+  const int cells = N * N;
+  peer_count_ = 3 * N - 2 * n - 1;
+  peers_.assign((cells + 1) * peer_count_, 0);
+  for (int cell = 1; cell <= cells; ++cell) {
+    int* peer = &peers_[cell * peer_count_];
+    int k = 0;
+    for (int p = 0; p < N; ++p)
+      if (UnitTable(BlockOf(cell), p, 1) != cell) peer[k++] = UnitTable(BlockOf(cell), p, 1);
+    for (int p = 0; p < N; ++p) {
+      const int other = UnitTable(Row(cell), p, 0);
+      if (BlockOf(other) != BlockOf(cell)) peer[k++] = other;
+    }
+    for (int p = 0; p < N; ++p) {
+      const int other = UnitTable(p, Column(cell), 0);
+      if (BlockOf(other) != BlockOf(cell)) peer[k++] = other;
+    }
+  }
 
   cand_.assign(cell_count_ + 1, 0);
   given_.assign(cell_count_ + 1, std::string());
   saved_cand_.assign(cell_count_ + 1, 0);
-  stack_.assign(cell_count_ + 1, 0);
-  trial_table_.assign(10 * (cell_count_ + 1), 0);
+  stack_.assign(cell_count_ + 2, 0);  // one spare slot for the unconditional store
+  trial_table_.assign(cell_count_ + 1, 0);
+  forcing_cells_.assign(cell_count_ + 1, 0);
+  forcing_values_.assign(cell_count_ + 1, 0);
   hint_mode_ = false;
 }
 
@@ -64,10 +83,6 @@ void Engine::ResetEngine() {
 void Engine::SetGiven(int cell, std::string_view value) {
   given_[cell] = std::string(value);
   if (!value.empty()) grid_string_[cell - 1] = value[0];
-}
-
-int Engine::UnitTable(int a, int b, int layer) const {
-  return unit_table_[layer * grid_size_ * grid_size_ + a * grid_size_ + b];
 }
 
 int Engine::BlockOf(int cell) const {

@@ -28,29 +28,31 @@ bool Engine::ApplyHiddenSingles() {
 // judged by the counts taken before its first placement. Returns true when a hint stops the call.
 bool Engine::ExamineForSingles(const int* cells, char unit, bool& result) {
   const int N = grid_size_;
-  int count[17];
-  int last[17];
   for (;;) {
-    for (int s = 1; s <= N; ++s) count[s] = 0;
+    // One examination's counts, taken before its placements: symbols held by exactly one open
+    // cell of the unit (settled cells count as holding nothing).
+    Mask masks[16];
+    Mask once = 0, more = 0;
     for (int p = 0; p < N; ++p) {
       const Mask m = cand_[cells[p]];
-      if (IsSingle(m)) continue;
-      for (int s = 1; s <= N; ++s)
-        if (m & SymbolBit(s)) {
-          ++count[s];
-          last[s] = cells[p];
-        }
+      masks[p] = AtMostOne(m) ? 0 : m;
+      more |= once & masks[p];
+      once |= masks[p];
     }
+    const Mask singles = static_cast<Mask>(once & ~more);
     bool found = false;
-    for (int s = 1; s <= N; ++s) {
-      if (count[s] != 1) continue;
+    for (Mask rest = singles; rest; rest = static_cast<Mask>(rest & (rest - 1))) {
+      const int s = FirstSymbol(rest);
+      int cell = 0;
+      for (int p = 0; p < N && cell == 0; ++p)
+        if (masks[p] & SymbolBit(s)) cell = cells[p];
       ApplyNoteRule(2);
       const std::string detail = unit == 'B' && Tracing() ? CellLabel(cells[0]) : std::string();
-      ReportStep(2, unit, last[s], std::string_view(&alphabet_[s - 1], 1), detail);
+      ReportStep(2, unit, cell, std::string_view(&alphabet_[s - 1], 1), detail);
       result = true;
       if (hint_found_) return true;
-      cand_[last[s]] = SymbolBit(s);
-      SettleCell(last[s]);
+      cand_[cell] = SymbolBit(s);
+      SettleCell(cell);
       found = true;
     }
     if (!found) return false;

@@ -8,16 +8,11 @@ namespace norvane {
 
 namespace {
 
-// Where each symbol occurs in one unit: its count and its first four cells.
-struct Occurrences {
-  int count[17] = {};
-  int cells[17][5] = {};
-};
-
+// Symbols that occur k times in a unit and share their first cell, in ascending order.
 struct Group {
-  int first_cell = 0;
-  int size = 0;
-  int members[16] = {};
+  int first_cell;
+  int size;
+  int members[16];
 };
 
 }  // namespace
@@ -42,42 +37,63 @@ bool Engine::ApplyHiddenSubsets() {
   return result;
 }
 
-// The occurrence table is taken once per unit and serves all three sizes.
+// The occurrence counts are taken once per unit and serve all three sizes. A symbol's cells are
+// listed only when its count makes it a possible member (2 to 4), which is rare.
 void Engine::SubsetsInUnit(const int* cells, bool& result) {
   const int N = grid_size_;
-  Occurrences occ;
+  Mask masks[16];
+  for (int p = 0; p < N; ++p) masks[p] = cand_[cells[p]];
+  // Bit-sliced counters: bit s-1 of plane i is bit i of symbol s's count.
+  unsigned plane[5] = {};
   for (int p = 0; p < N; ++p) {
-    const Mask m = cand_[cells[p]];
-    for (int s = 1; s <= N; ++s)
-      if (m & SymbolBit(s)) {
-        const int count = ++occ.count[s];
-        if (count <= 4) occ.cells[s][count] = cells[p];
-      }
+    unsigned carry = masks[p];
+    for (int i = 0; i < 5 && carry; ++i) {
+      const unsigned next = plane[i] & carry;
+      plane[i] ^= carry;
+      carry = next;
+    }
   }
+  // The symbols whose count is exactly k.
+  auto counted = [&](int k) {
+    unsigned is = ~0u;
+    for (int i = 0; i < 5; ++i) is &= (k >> i) & 1 ? plane[i] : ~plane[i];
+    return static_cast<Mask>(is & ((1u << N) - 1));
+  };
+  // occurrence[1..k]: the k cells holding symbol s, in unit order.
+  auto list_cells = [&](int s, int k, int* occurrence) {
+    for (int p = 0, found = 0; p < N && found < k; ++p)
+      if (masks[p] & SymbolBit(s)) occurrence[++found] = cells[p];
+  };
   for (int k = 2; k <= 4; ++k) {
+    const Mask with_k = counted(k);
+    if (CountOf(with_k) < k) continue;  // no group can reach k members
+
+    int occurrence[17][5];
     Group groups[16];
     int group_count = 0;
-    for (int s = 1; s <= N; ++s) {
-      if (occ.count[s] != k) continue;
+    for (Mask rest = with_k; rest; rest = static_cast<Mask>(rest & (rest - 1))) {
+      const int s = FirstSymbol(rest);
+      list_cells(s, k, occurrence[s]);
       Group* g = nullptr;
       for (int i = 0; i < group_count && !g; ++i)
-        if (groups[i].first_cell == occ.cells[s][1]) g = &groups[i];
+        if (groups[i].first_cell == occurrence[s][1]) g = &groups[i];
       if (!g) {
         g = &groups[group_count++];
-        g->first_cell = occ.cells[s][1];
+        g->first_cell = occurrence[s][1];
+        g->size = 0;
       }
       g->members[g->size++] = s;
     }
     for (int i = 0; i < group_count; ++i) {
       const Group& g = groups[i];
       if (g.size != k) continue;
-      const int* subset_cells = occ.cells[g.members[0]];
+      const int* subset_cells = occurrence[g.members[0]];
       bool is_subset = true;
       Mask subset = 0;
       for (int m = 0; m < k; ++m) {
         subset |= SymbolBit(g.members[m]);
         for (int q = 1; q <= k; ++q)
-          if (occ.cells[g.members[m]][q] != subset_cells[q]) is_subset = false;
+          if (occurrence[g.members[m]][q] != subset_cells[q]) is_subset = false;
       }
       if (!is_subset) continue;
       bool in_place = true;

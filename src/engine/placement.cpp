@@ -23,20 +23,16 @@ void Engine::SettleGivens() {
 }
 
 void Engine::SettleCell(int cell) {
+  if (!hint_mode_ && !Tracing()) return SettleUnreported(cell);
   ApplyNoteRule(99);
   ReportStep(1, 0, cell, {});
   if (hint_found_) return;
 
-  const int r = Row(cell);
-  const int c = Column(cell);
-  const int b = BlockOf(cell);
-  const int N = grid_size_;
-  for (int p = 0; p < N; ++p)
-    if (PeerPass(cell, UnitTable(b, p, 1), 'B')) return;
-  for (int p = 0; p < N; ++p)
-    if (PeerPass(cell, UnitTable(r, p, 0), 'R')) return;
-  for (int p = 0; p < N; ++p)
-    if (PeerPass(cell, UnitTable(p, c, 0), 'R')) return;
+  // Block, row, then column, each in unit order (the row and column passes both report "R").
+  const int* peer = &peers_[cell * peer_count_];
+  const int block_peers = grid_size_ - 1;
+  for (int i = 0; i < peer_count_; ++i)
+    if (PeerPass(cell, peer[i], i < block_peers ? 'B' : 'R')) return;
 
   while (stack_[0] >= 1) {
     const int next = stack_[stack_[0]];
@@ -45,11 +41,44 @@ void Engine::SettleCell(int cell) {
   }
 }
 
+// SettleCell's effects when nothing is traced and no hint is kept: the same eliminations in the
+// same order, the same counters and notes, without composing reports. The peer loop is free of
+// branches on the candidates, which are hard to predict.
+void Engine::SettleUnreported(int cell) {
+  ApplyNoteRule(99);
+  --cells_to_go_;
+  last_reported_ = technique_;
+  const unsigned value = cand_[cell];
+  const int* peer = &peers_[cell * peer_count_];
+  int pushed = 0;
+  for (int i = 0; i < peer_count_; ++i) {
+    const unsigned m = cand_[peer[i]];
+    const bool remove = ((m & (m - 1)) != 0) & ((m & value) != 0);
+    const unsigned left = remove ? (m & ~value) : m;
+    cand_[peer[i]] = static_cast<Mask>(left);
+    const bool push = remove & ((left & (left - 1)) == 0) & (stack_[0] < cell_count_);
+    stack_[stack_[0] + 1] = peer[i];
+    stack_[0] += push;
+    pushed += push;
+  }
+  score_ += pushed;  // one point for every peer left with a single candidate
+  while (stack_[0] >= 1) {
+    const int next = stack_[stack_[0]];
+    --stack_[0];
+    SettleUnreported(next);
+  }
+}
+
 // One peer visit of SettleCell. Returns true when a captured hint ends the settle.
 bool Engine::PeerPass(int cell, int peer, char unit) {
-  if (CountOf(cand_[peer]) <= 1) return false;
-  RemoveCandidate(peer, cell);
-  if (!IsSingle(cand_[peer])) return false;
+  Mask& target = cand_[peer];
+  if (AtMostOne(target)) return false;
+  // The settled cell holds one symbol: its removal is a bit clear (RemoveCandidate's fast case).
+  const Mask value = cand_[cell];
+  if ((target & value) == 0) return false;
+  target = static_cast<Mask>(target & ~value);
+  if (!IsSingle(target)) return false;
+  if (stack_[0] < cell_count_) stack_[++stack_[0]] = peer;
   if (Tracing()) {
     ReportStep(1, unit, peer, CandidateString(cell));
   } else {

@@ -6,6 +6,18 @@
 
 namespace norvane {
 
+namespace {
+// The symbols found in exactly one of the n line masks.
+Mask InOneLine(const Mask* lines, int n) {
+  Mask once = 0, more = 0;
+  for (int i = 0; i < n; ++i) {
+    more |= once & lines[i];
+    once |= lines[i];
+  }
+  return static_cast<Mask>(once & ~more);
+}
+}  // namespace
+
 bool Engine::ApplyPointing() {
   technique_ = 4;
   bool result = false;
@@ -19,21 +31,22 @@ bool Engine::ApplyPointing() {
 bool Engine::PointInBlock(int b, bool& result) {
   const int N = grid_size_;
   const int n = block_size_;
-  unsigned rows[17] = {};
-  unsigned columns[17] = {};
+  // The open cells' candidates of each row and each column of the block.
+  Mask row_masks[4] = {};
+  Mask column_masks[4] = {};
   for (int p = 0; p < N; ++p) {
-    const int cell = UnitTable(b, p, 1);
-    const Mask m = cand_[cell];
-    if (CountOf(m) <= 1) continue;
-    for (int s = 1; s <= N; ++s)
-      if (m & SymbolBit(s)) {
-        rows[s] |= 1u << Row(cell);
-        columns[s] |= 1u << Column(cell);
-      }
+    const Mask m = cand_[UnitTable(b, p, 1)];
+    const Mask open = AtMostOne(m) ? 0 : m;
+    row_masks[p / n] |= open;
+    column_masks[p % n] |= open;
   }
-  for (int s = 1; s <= N; ++s) {
-    if (rows[s] == 0 || (rows[s] & (rows[s] - 1)) != 0) continue;
-    const int r = std::countr_zero(rows[s]);
+  const int top = n * (b / n);
+  const int left = n * (b % n);
+  for (Mask rest = InOneLine(row_masks, n); rest; rest = static_cast<Mask>(rest & (rest - 1))) {
+    const int s = FirstSymbol(rest);
+    int r = 0;
+    while ((row_masks[r] & SymbolBit(s)) == 0) ++r;
+    r += top;
     const std::string detail(1, static_cast<char>(65 + r));
     bool reported = false;
     for (int k = 0; k < N; ++k) {
@@ -41,9 +54,11 @@ bool Engine::PointInBlock(int b, bool& result) {
       if (PointRemove(UnitTable(r, k, 0), b, s, 'R', detail, reported, result)) return true;
     }
   }
-  for (int s = 1; s <= N; ++s) {
-    if (columns[s] == 0 || (columns[s] & (columns[s] - 1)) != 0) continue;
-    const int c = std::countr_zero(columns[s]);
+  for (Mask rest = InOneLine(column_masks, n); rest; rest = static_cast<Mask>(rest & (rest - 1))) {
+    const int s = FirstSymbol(rest);
+    int c = 0;
+    while ((column_masks[c] & SymbolBit(s)) == 0) ++c;
+    c += left;
     const std::string detail = std::to_string(c + 1);
     bool reported = false;
     for (int l = 0; l < N; ++l) {

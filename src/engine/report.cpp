@@ -1,6 +1,5 @@
 // Step reporting: the difficulty score, the hint capture and the step trace.
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "engine/bits.h"
@@ -28,8 +27,13 @@ std::string RemovalText(std::string_view value, const std::string& label, const 
 void Engine::ReportStep(int kind, char unit, int cell, std::string_view value,
                         std::string_view detail1, std::string_view detail2,
                         std::string_view detail3) {
-  unit = static_cast<char>(std::toupper(static_cast<unsigned char>(unit)));
+  if (unit >= 'a' && unit <= 'z') unit = static_cast<char>(unit - 'a' + 'A');
   const bool tracing = Tracing();
+  if (!tracing && !hint_mode_) {  // the common case: only the score to keep
+    Weigh(kind, unit);
+    last_reported_ = technique_;
+    return;
+  }
   std::string text;
   if (tracing && last_reported_ != technique_ && technique_ != 0) {
     if (last_reported_ != 0) host_->Trace(FormatGridText());
@@ -38,7 +42,8 @@ void Engine::ReportStep(int kind, char unit, int cell, std::string_view value,
                        : "Solving using method " + std::to_string(technique_);
     text += kCrLf;
   }
-  Account(kind, unit, cell, value, detail1, detail2, detail3, tracing ? &text : nullptr);
+  Weigh(kind, unit);
+  if (tracing) text += StepText(kind, unit, cell, value, detail1, detail2, detail3);
   if (hint_mode_ && !capture_suspended_) CaptureHint(kind, unit, cell, value);
   if (tracing) {
     if (!text.empty()) host_->Trace(text);
@@ -47,108 +52,109 @@ void Engine::ReportStep(int kind, char unit, int cell, std::string_view value,
   last_reported_ = technique_;
 }
 
-// Adds the step's weight and, when text is given, appends the step text.
-void Engine::Account(int kind, char unit, int cell, std::string_view value, std::string_view d1,
-                     std::string_view d2, std::string_view d3, std::string* text) {
-  // The texts are composed only while tracing.
-  std::string label, c, v, row_letter, column_number;
-  if (text) {
-    label = CellLabel(cell);
-    c = CandidateString(cell);
-    v = value;
-    row_letter = std::string(1, static_cast<char>(64 + Row(cell) + 1));
-    column_number = std::to_string(Column(cell) + 1);
-  }
-  std::string t;
+// Adds the step's weight to the score and keeps the counters.
+void Engine::Weigh(int kind, char unit) {
+  const bool none = unit == 0;
+  const bool line = IsLineUnit(unit);
   switch (kind) {
-    case 0:
-      if (text) {
-        t = std::string(kCrLf) +
-            (IsSolved() && !guess_used_ ? "number of possible solution is "
-                                        : "minimum possible solution is ") +
-            std::to_string(solution_count_) + std::string(kCrLf) + "Last status";
-      }
-      break;
     case 1:
-      if (unit == 0) {
-        --cells_to_go_;
-        if (text)
-          t = "Set cell [" + label + "] to " + c + ": Removing " + c +
-              " from related row, column & block (" + std::to_string(cells_to_go_) + " to go)";
-      } else if (IsLineUnit(unit)) {
-        score_ += 1;
-        if (text) t = "Removing " + v + " from [" + label + "] leaves only " + c;
-      }
+      if (none) --cells_to_go_;
+      if (line) score_ += 1;
       break;
     case 2:
-      if (unit == 0 || IsLineUnit(unit)) score_ += 30;
-      if (text && IsLineUnit(unit)) {
-        t = "Number " + v + " appearce only once at [" + label + "] in ";
-        if (unit == 'R') t += "row " + row_letter;
-        if (unit == 'C') t += "column " + column_number;
-        if (unit == 'B') t += "block [" + std::string(d1) + "]";
-      }
+      if (none || line) score_ += 30;
       break;
     case 3:
-      if (unit == 0) {
-        if (text) t = "Removing " + v + " from [" + label + "] leaves only " + c;
-      } else if (unit == 'R' || unit == 'C') {
-        score_ += 100;
-        if (text)
-          t = "Number " + v + " could only exist in block [" + label + "] in " +
-              (unit == 'R' ? "row " : "column ") + std::string(d1);
-      }
+      if (unit == 'R' || unit == 'C') score_ += 100;
       break;
     case 4:
-      if (unit == 0) {
-        score_ += 100;
-        if (text) t = RemovalText(v, label, c);
-      } else if (unit == 'R' || unit == 'C') {
-        score_ += 200;
-        if (text)
-          t = "in block [" + label + "] number " + v + " could only be in " +
-              (unit == 'R' ? "row " : "column ") + std::string(d1);
-      } else if (unit == 'B') {
-        score_ += 100;
-      }
+      if (none || unit == 'B') score_ += 100;
+      if (unit == 'R' || unit == 'C') score_ += 200;
       break;
     case 5:
       score_ += 80;
-      if (text) t = v;
       break;
     case 6:
       score_ += 50;
       solution_count_ *= 2;
-      if (text) t = "Found square from [" + v + "] to [" + std::string(d1) + "]";
       break;
     case 7:
-      if (unit == 0) {
-        if (text) t = RemovalText(v, label, c);
-      } else if (IsLineUnit(unit)) {
-        score_ += 50;
-        if (text) {
-          t = "found " + v + " in cell [" + std::string(d1) + "] and [" + std::string(d2) + "] in ";
-          if (unit == 'R') t += "row " + std::string(d2.substr(0, 1));
-          if (unit == 'C') t += "column " + std::string(d2.empty() ? d2 : d2.substr(d2.size() - 1));
-          if (unit == 'B') t += "Block " + std::string(d3);
-        }
-      }
+      if (line) score_ += 50;
       break;
     case 8:
       score_ += 200;
-      if (text) {
-        t = "Putting " + std::string(d2.substr(0, 1));
-        for (std::size_t i = 1; i < d2.size(); ++i) t += " or " + std::string(1, d2[i]);
-        t += " in [" + std::string(d1) + "] gives " + v + " in [" + label + "]";
-      }
-      break;
-    case 99:
-      if (text) t = "Guessing " + v + " at position [" + label + "]";
       break;
     default:
       break;
   }
-  if (text) *text += t;
+}
+
+// The step text of one report, composed after Weigh (kind 1 quotes the new CellsToGo).
+std::string Engine::StepText(int kind, char unit, int cell, std::string_view value,
+                             std::string_view d1, std::string_view d2, std::string_view d3) const {
+  const std::string label = CellLabel(cell);
+  const std::string c = CandidateString(cell);
+  const std::string v(value);
+  const std::string row_letter(1, static_cast<char>(64 + Row(cell) + 1));
+  const std::string column_number = std::to_string(Column(cell) + 1);
+  const bool line = IsLineUnit(unit);
+  switch (kind) {
+    case 0:
+      return std::string(kCrLf) +
+             (IsSolved() && !guess_used_ ? "number of possible solution is "
+                                         : "minimum possible solution is ") +
+             std::to_string(solution_count_) + std::string(kCrLf) + "Last status";
+    case 1:
+      if (unit == 0)
+        return "Set cell [" + label + "] to " + c + ": Removing " + c +
+               " from related row, column & block (" + std::to_string(cells_to_go_) + " to go)";
+      if (line) return "Removing " + v + " from [" + label + "] leaves only " + c;
+      return {};
+    case 2:
+      if (unit == 'R')
+        return "Number " + v + " appearce only once at [" + label + "] in row " + row_letter;
+      if (unit == 'C')
+        return "Number " + v + " appearce only once at [" + label + "] in column " + column_number;
+      if (unit == 'B')
+        return "Number " + v + " appearce only once at [" + label + "] in block [" +
+               std::string(d1) + "]";
+      return {};
+    case 3:
+      if (unit == 0) return "Removing " + v + " from [" + label + "] leaves only " + c;
+      if (unit == 'R' || unit == 'C')
+        return "Number " + v + " could only exist in block [" + label + "] in " +
+               (unit == 'R' ? "row " : "column ") + std::string(d1);
+      return {};
+    case 4:
+      if (unit == 0) return RemovalText(v, label, c);
+      if (unit == 'R' || unit == 'C')
+        return "in block [" + label + "] number " + v + " could only be in " +
+               (unit == 'R' ? "row " : "column ") + std::string(d1);
+      return {};
+    case 5:
+      return v;
+    case 6:
+      return "Found square from [" + v + "] to [" + std::string(d1) + "]";
+    case 7: {
+      if (unit == 0) return RemovalText(v, label, c);
+      if (!line) return {};
+      std::string t =
+          "found " + v + " in cell [" + std::string(d1) + "] and [" + std::string(d2) + "] in ";
+      if (unit == 'R') return t + "row " + std::string(d2.substr(0, 1));
+      if (unit == 'C')
+        return t + "column " + std::string(d2.empty() ? d2 : d2.substr(d2.size() - 1));
+      return t + "Block " + std::string(d3);
+    }
+    case 8: {
+      std::string t = "Putting " + std::string(d2.substr(0, 1));
+      for (std::size_t i = 1; i < d2.size(); ++i) t += " or " + std::string(1, d2[i]);
+      return t + " in [" + std::string(d1) + "] gives " + v + " in [" + label + "]";
+    }
+    case 99:
+      return "Guessing " + v + " at position [" + label + "]";
+    default:
+      return {};
+  }
 }
 
 void Engine::CaptureHint(int kind, char unit, int cell, std::string_view value) {
