@@ -10,6 +10,7 @@ packages=(
   qqwing hyperfine
   xvfb xauth x11-utils
   fonts-liberation fontconfig
+  imagemagick
   clang-format
 )
 

@@ -1,12 +1,20 @@
-// Start-up of the program: for now a window that says it is starting.
+// Start-up: the settings file in the program's folder (or the first-run agreement), then the
+// main window, which lives as long as the program.
 #include <QApplication>
-#include <QLabel>
+
+#include "engine/engine.h"
+#include "files/startup.h"
+#include "ui/dialogs/startup_hooks.h"
+#include "ui/main/frmsolver.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QLabel label(QStringLiteral("Norvane is starting..."));
-  label.setWindowTitle(QStringLiteral("Norvane"));
-  label.resize(320, 120);
-  label.show();
+  const auto startup =
+      norvane::RunStartup(QCoreApplication::applicationDirPath(), norvane::MakeStartupHooks());
+  if (!startup) return 0;
+
+  norvane::Engine engine;
+  norvane::frmSOLVER window(engine, startup->settings);
+  window.show();
   return app.exec();
 }

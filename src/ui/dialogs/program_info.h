@@ -1,0 +1,12 @@
+// Who made the program and where to reach them.
+#pragma once
+
+namespace norvane {
+
+inline constexpr char kProgramName[] = "Norvane";
+inline constexpr int kVersionMajor = NORVANE_VERSION_MAJOR;
+inline constexpr int kVersionMinor = NORVANE_VERSION_MINOR;
+inline constexpr char kContactAddress[] = "norvane@norvane.example.org";
+inline constexpr char kWebAddress[] = "https://norvane.example.org/";
+
+}  // namespace norvane

@@ -1,0 +1,68 @@
+#include "ui/main/cell_edit.h"
+
+#include <QContextMenuEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "ui/main/colours.h"
+
+namespace norvane {
+
+CellEdit::CellEdit(int index, QWidget* parent) : QLineEdit(parent), index_(index) {
+  setMaxLength(1);
+  setAlignment(Qt::AlignCenter);
+  setFrame(false);
+  setTextMargins(0, 0, 0, 0);
+  setContentsMargins(1, 1, 1, 1);
+  setAutoFillBackground(true);
+  ApplyPalette();
+}
+
+void CellEdit::SetTextColour(std::uint32_t colour) {
+  text_colour_ = colour;
+  ApplyPalette();
+}
+
+void CellEdit::SetBackColour(std::uint32_t colour) {
+  back_colour_ = colour;
+  ApplyPalette();
+}
+
+void CellEdit::ApplyPalette() {
+  QPalette pal = palette();
+  pal.setColor(QPalette::Base, ToQColor(back_colour_));
+  pal.setColor(QPalette::Window, ToQColor(back_colour_));
+  pal.setColor(QPalette::Text, ToQColor(text_colour_));
+  setPalette(pal);
+}
+
+void CellEdit::CopySettingsFrom(const CellEdit& cell) {
+  setFont(cell.font());
+  resize(cell.size());
+  text_colour_ = cell.text_colour_;
+  back_colour_ = cell.back_colour_;
+  ApplyPalette();
+  setVisible(cell.isVisibleTo(cell.parentWidget()));
+}
+
+void CellEdit::mousePressEvent(QMouseEvent* e) {
+  if (e->button() != Qt::RightButton) {
+    QLineEdit::mousePressEvent(e);
+    return;
+  }
+  setFocus(Qt::MouseFocusReason);
+  emit RightPressed(index_, e->globalPosition().toPoint());
+}
+
+void CellEdit::contextMenuEvent(QContextMenuEvent* e) {
+  e->accept();
+}
+
+void CellEdit::paintEvent(QPaintEvent* e) {
+  QLineEdit::paintEvent(e);
+  QPainter p(this);
+  p.setPen(QColor(0, 0, 0));
+  p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+}  // namespace norvane

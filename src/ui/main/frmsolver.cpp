@@ -1,0 +1,207 @@
+#include "ui/main/frmsolver.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QResizeEvent>
+#include <QScreen>
+#include <cmath>
+
+#include "engine/engine.h"
+#include "ui/controls/toolbar.h"
+#include "ui/controls/toolbar_images.h"
+#include "ui/main/cell_edit.h"
+#include "ui/main/colours.h"
+#include "ui/main/gradient_pane.h"
+
+namespace norvane {
+namespace {
+
+constexpr int kCellSize = 45;
+constexpr int kCellFontPixels = 35;  // 26.25 point at 96 dpi
+constexpr int kFirstCellOffset = 10;
+constexpr int kBlockGap = 10;
+
+QFont CellFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  font.setPixelSize(kCellFontPixels);
+  font.setBold(false);
+  return font;
+}
+
+}  // namespace
+
+frmSOLVER::frmSOLVER(Engine& engine, const Settings& settings, std::function<void()> initialise,
+                     QWidget* parent)
+    : QMainWindow(parent), engine_(engine), settings_(settings) {
+  setWindowTitle(QStringLiteral("Norvane"));
+  setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(48))));
+  setAttribute(Qt::WA_QuitOnClose);
+  Initialize(initialise);
+  Load();
+}
+
+frmSOLVER::~frmSOLVER() = default;
+
+QWidget* frmSOLVER::Pg1() const {
+  return pg1_;
+}
+QWidget* frmSOLVER::Client() const {
+  return client_;
+}
+
+void frmSOLVER::Initialize(const std::function<void()>& initialise) {
+  if (initialise) initialise();
+  engine_.InitGeometry();
+  BuildStrips();
+  SizeCellTemplate();
+  BuildGrid();
+  engine_.SetGuessingAllowed(true);
+}
+
+void frmSOLVER::BuildStrips() {
+  client_ = new GradientPane(RGB(81, 128, 208), RGB(197, 221, 250), GradientPane::Fill::Ramp, this);
+  setCentralWidget(client_);
+  client_->installEventFilter(this);
+  pg1_ =
+      new GradientPane(RGB(129, 169, 227), RGB(226, 236, 255), GradientPane::Fill::Smooth, client_);
+  tb1_ = new ToolbarControl(pg1_);
+
+  pg2_ = new QWidget(client_);
+  pg2_->setAutoFillBackground(true);
+  pg2_->setPalette(QPalette(QGuiApplication::palette().color(QPalette::Button)));
+  QFont small = pg2_->font();
+  small.setPixelSize(11);
+  pg2_->setFont(small);
+
+  prog1_ = new QProgressBar(pg2_);
+  prog1_->setGeometry(5, 3, 126, 16);
+  prog1_->setRange(0, 100);
+  prog1_->setTextVisible(false);
+  prog1_->setStyleSheet(
+      QStringLiteral("QProgressBar { border: 1px solid gray; background: white; }"
+                     "QProgressBar::chunk { background: rgb(255,128,0); }"));
+  prog1_->hide();
+
+  lbprog_ = new QLabel(pg2_);
+  lbprog_->move(139, 5);
+  lbprog_->setAttribute(Qt::WA_TranslucentBackground);
+  lbprog_->hide();
+
+  levLabel_ = new QLabel(QStringLiteral("Level : "), pg2_);
+  levLabel_->resize(97, 13);
+  levLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  levLabel_->setAttribute(Qt::WA_TranslucentBackground);
+
+  p1_ = new QWidget(client_);
+  p1_->setAutoFillBackground(true);
+
+  text1_ = new QLineEdit(client_);
+}
+
+void frmSOLVER::SizeCellTemplate() {
+  auto* cell = new CellEdit(0, p1_);
+  cell->setFont(CellFont());
+  cell->resize(kCellSize, kCellSize);
+  cell->SetBackColour(RGB(255, 255, 192));
+  cell->SetTextColour(0);
+  cells_[0] = cell;
+}
+
+void frmSOLVER::BuildGrid() {
+  CellEdit* templ = cells_[0];
+  templ->setVisible(true);
+  const int n = engine_.GridSize();
+  const int block = engine_.BlockSize();
+  const int w = templ->width();
+  const int h = templ->height();
+  levLabel_->move(levLabel_->x(), 0);
+  int index = 0;
+  for (int i = 1; i <= n; ++i) {
+    for (int j = 1; j <= n; ++j) {
+      auto* cell = new CellEdit(++index, p1_);
+      cell->CopySettingsFrom(*templ);
+      const int left = (j - 1) / block * kBlockGap + (w - 1) * (j - 1) + kFirstCellOffset;
+      const int top = (i - 1) / block * kBlockGap + (h - 1) * (i - 1) + kFirstCellOffset;
+      cell->move(left, top);
+      cell->setVisible(true);
+      cells_[index] = cell;
+      ConnectCell(cell);
+    }
+  }
+  p1_->resize(w * 9 + 35, h * 9 + 35);
+  CentreGridBox();
+  templ->setVisible(false);
+}
+
+void frmSOLVER::Load() {
+  text1_->setGeometry(-100, -100, 5, 5);
+  Reset_Colors();
+  BuildMenus();
+  BuildPopup();
+  BuildToolbar();
+  pg1_->resize(kClientWidth, kToolbarStripHeight);
+  tb1_->move(10, (kToolbarStripHeight - tb1_->height()) / 2);
+  resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const QRect avail = screen->availableGeometry();
+    move(avail.center() - QPoint(width() / 2, height() / 2));
+  }
+}
+
+void frmSOLVER::Reset_Colors() {
+  QPalette pal = p1_->palette();
+  pal.setColor(QPalette::Window, ToQColor(settings_.SudBackCol));
+  p1_->setPalette(pal);
+  for (CellEdit* cell : cells_) {
+    if (!cell->text().isEmpty() && cell->TextColour() != 0)
+      cell->SetTextColour(settings_.SudFontCol);
+    cell->SetBackColour(settings_.SudSqrCol);
+  }
+}
+
+void frmSOLVER::CentreGridBox() {
+  const int band = client_->height() - kToolbarStripHeight - kStatusStripHeight;
+  p1_->move((client_->width() - p1_->width()) / 2,
+            (band - p1_->height()) / 2 + kToolbarStripHeight);
+}
+
+void frmSOLVER::PlaceLevelLabel() {
+  levLabel_->move(pg2_->width() - levLabel_->width() - 4,
+                  (pg2_->height() - levLabel_->height()) / 2);
+}
+
+void frmSOLVER::UpdateMinimumSize() {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  setMinimumSize(std::max(0, kMinOuterWidth - frame.width()),
+                 std::max(0, kMinOuterHeight - frame.height()));
+}
+
+void frmSOLVER::showEvent(QShowEvent* e) {
+  QMainWindow::showEvent(e);
+  UpdateMinimumSize();
+}
+
+void frmSOLVER::moveEvent(QMoveEvent* e) {
+  QMainWindow::moveEvent(e);
+  UpdateMinimumSize();
+}
+
+bool frmSOLVER::eventFilter(QObject* watched, QEvent* e) {
+  if (watched == client_ && e->type() == QEvent::Resize) LayoutClient();
+  return QMainWindow::eventFilter(watched, e);
+}
+
+void frmSOLVER::LayoutClient() {
+  if (isMinimized()) return;
+  const int w = client_->width();
+  pg1_->setGeometry(0, 0, w, kToolbarStripHeight);
+  pg2_->setGeometry(0, client_->height() - kStatusStripHeight, w, kStatusStripHeight);
+  CentreGridBox();
+  PlaceLevelLabel();
+}
+
+}  // namespace norvane

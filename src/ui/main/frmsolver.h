@@ -1,0 +1,130 @@
+// The main window: the grid box P1 with its 81 cells, the toolbar strip Pg1 with the toolbar
+// TB1, the status strip Pg2 and the menus. The cells are the puzzle; the window keeps no other
+// copy of it.
+//
+//   +---------------------------------------------+
+//   | Pg1 (53 high): TB1                           |
+//   |                                             |
+//   |          P1 (440 x 440), centred            |
+//   |                                             |
+//   | Pg2 (23 high): Prog1 lbprog       LevLabel  |
+//   +---------------------------------------------+
+#pragma once
+
+#include <QMainWindow>
+#include <QString>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "files/settings.h"
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QProgressBar;
+
+namespace norvane {
+
+class CellEdit;
+class Engine;
+class GradientPane;
+class ToolbarControl;
+
+class frmSOLVER : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  static constexpr int kClientWidth = 622;
+  static constexpr int kClientHeight = 559;
+  static constexpr int kMinOuterWidth = 595;
+  static constexpr int kMinOuterHeight = 604;
+  static constexpr int kToolbarStripHeight = 53;
+  static constexpr int kStatusStripHeight = 23;
+
+  // initialise runs first of the start-up steps (the random generator, the level tables);
+  // engine is the program's one engine and must outlive the window.
+  frmSOLVER(Engine& engine, const Settings& settings, std::function<void()> initialise = {},
+            QWidget* parent = nullptr);
+  ~frmSOLVER() override;
+
+  // --- Settings and colours -------------------------------------------------------------------
+  const Settings& CurrentSettings() const { return settings_; }
+  void SetSettings(const Settings& settings) { settings_ = settings; }
+  void Reset_Colors();  // applies the colour settings to the grid box and the cells
+
+  // --- Cell entry -----------------------------------------------------------------------------
+  bool Loading = false;  // set while the program itself writes cells: no entry messages
+  QString PossibleSet;   // the symbols last found possible by Possible_Numbers
+  int PopupCell = 0;     // the cell whose pop-up was opened last
+  void Possible_Numbers(int k);
+
+  // --- Parts, for the commands and for tests --------------------------------------------------
+  CellEdit* txtCELL(int k) const { return cells_[k]; }  // 0 (template) .. 81
+  QWidget* P1() const { return p1_; }
+  QWidget* Pg1() const;
+  QWidget* Pg2() const { return pg2_; }
+  QWidget* Client() const;
+  ToolbarControl* TB1() const { return tb1_; }
+  QProgressBar* Prog1() const { return prog1_; }
+  QLabel* lbprog() const { return lbprog_; }
+  QLabel* LevLabel() const { return levLabel_; }
+  QLineEdit* Text1() const { return text1_; }
+  QMenu* mnuPopup() const { return mnuPopup_; }
+  QAction* Popup(int k) const { return popup_[k]; }  // 0 .. 9
+  QMenu* mnuLevel() const { return mnuLevel_; }
+  Engine& engine() const { return engine_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void moveEvent(QMoveEvent* e) override;
+
+ private:
+  // Start-up (frmsolver.cpp).
+  void Initialize(const std::function<void()>& initialise);
+  void BuildStrips();
+  void SizeCellTemplate();
+  void BuildGrid();
+  void Load();
+  void LayoutClient();  // strips docked, grid box centred, level label at the right
+  void CentreGridBox();
+  void PlaceLevelLabel();
+  void UpdateMinimumSize();
+
+  // Menus and toolbar (frmsolver_menus.cpp).
+  void BuildMenus();
+  void BuildPopup();
+  void BuildToolbar();
+  void OnButtonClick(int n);
+  void OnButtonCheck(int n, int state);
+  void ShowAbout();
+
+  // Cell entry (frmsolver_cells.cpp).
+  void ConnectCell(CellEdit* cell);
+  void Change(int k);
+  void CellMouseDown(int k, QPoint globalPos);
+  void PopupClick(int k);
+  void FocusNextCell(int k);
+  void ShowEntryMessage(const QString& text);
+
+  Engine& engine_;
+  Settings settings_;
+  std::array<CellEdit*, 82> cells_{};
+  GradientPane* client_ = nullptr;
+  GradientPane* pg1_ = nullptr;
+  QWidget* pg2_ = nullptr;
+  QWidget* p1_ = nullptr;
+  ToolbarControl* tb1_ = nullptr;
+  QProgressBar* prog1_ = nullptr;
+  QLabel* lbprog_ = nullptr;
+  QLabel* levLabel_ = nullptr;
+  QLineEdit* text1_ = nullptr;
+  QMenu* mnuPopup_ = nullptr;
+  std::array<QAction*, 10> popup_{};
+  QMenu* mnuLevel_ = nullptr;
+  int popupChecked_ = 0;  // the pop-up item that carries the check mark, 0 for none
+};
+
+}  // namespace norvane
