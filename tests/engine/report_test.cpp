@@ -137,6 +137,18 @@ TEST_F(EngineTest, HeadingAppearsWhenTheTechniqueChanges) {
             "\r\nSolving using method 3\r\nNumber 6 could only exist in block [A1] in row A");
 }
 
+TEST_F(EngineTest, FinalReportMakesTheNextHeadingComeWithoutAPicture) {
+  LoadPuzzle(kSolution);
+  ASSERT_TRUE(engine.SolveGrid(true));  // its last report is the final one, technique 0
+  engine.ResetEngine();
+  ClearTrace();
+  for (const char* cell : {"A2", "A3", "B1", "B2", "B3", "C1", "C2", "C3"}) Set(cell, "23456789");
+  ASSERT_TRUE(engine.ApplyHiddenSingles());
+  ASSERT_FALSE(host.traces.empty());
+  EXPECT_EQ(host.traces[0],
+            "\r\nSolving using method 2\r\nNumber 1 appearce only once at [A1] in block [A1]");
+}
+
 struct CaptureCase {
   const char* name;
   int kind;

@@ -100,6 +100,17 @@ TEST_F(SolveTest, HeadingsFollowTheTrail) {
   EXPECT_EQ(Count(host.traces, "Last status"), 1);
 }
 
+TEST_F(SolveTest, BusyDisplayIsClearedAlsoWhenTheSolveFails) {
+  LoadPuzzle(kExhaustingPuzzle);
+  engine.SetGuessingAllowed(false);
+  host.tracing = false;
+  EXPECT_FALSE(engine.SolveGrid(false));
+  ASSERT_GE(host.events.size(), 4u);
+  EXPECT_EQ(host.events.front(), "progress:Attempting to solve - Please wait|1|0");
+  EXPECT_EQ(host.events[host.events.size() - 2], "progress:|0|0");
+  EXPECT_EQ(host.events.back(), "yield");
+}
+
 TEST_F(SolveTest, StalledLadderWithoutGuessingLeavesTheStalledState) {
   LoadPuzzle(kExhaustingPuzzle);
   engine.SetGuessingAllowed(false);
@@ -170,6 +181,8 @@ TEST_F(SolveTest, GuessesFollowTheBaseCellByCellUntilOneSolves) {
   ClearTrace();
   EXPECT_TRUE(engine.SolveGrid(true));
   EXPECT_TRUE(engine.GuessUsed());
+  // Guessing notes nothing in the trail.
+  EXPECT_EQ(engine.MethodTrail().find_first_not_of("12345678"), std::string::npos);
   const auto guesses = Guesses();
   ASSERT_GE(guesses.size(), 4u);  // this puzzle tries more than one cell's candidates
   ASSERT_LE(guesses.size(), order.size());
