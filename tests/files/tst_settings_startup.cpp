@@ -1,0 +1,182 @@
+// Reading the four settings and the start-up sequence, with the dialogs replaced by hooks.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "files/settings.h"
+#include "files/startup.h"
+
+using norvane::Settings;
+
+Q_DECLARE_METATYPE(Settings)
+
+namespace {
+
+void WriteAll(const QString& path, const QByteArray& text) {
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly));
+  f.write(text);
+}
+
+Settings With(std::uint32_t back, std::uint32_t font, std::uint32_t sqr, std::int16_t blend) {
+  return Settings{back, font, sqr, blend};
+}
+
+struct HookLog {
+  int agreements = 0;
+  QStringList missing;
+};
+
+norvane::StartupHooks Hooks(HookLog& log, bool accept) {
+  return {[&log, accept] {
+            ++log.agreements;
+            return accept;
+          },
+          [&log](const QString& text) { log.missing << text; }};
+}
+
+}  // namespace
+
+class TestSettingsStartup : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void readSettings_data();
+  void readSettings();
+  void appFolder_data();
+  void appFolder();
+  void existingFileSkipsAgreement();
+  void firstRunDeclined();
+  void firstRunAccepted();
+  void firstRunFileCannotBeCreated();
+  void folderNamedLikeTheFile();
+};
+
+void TestSettingsStartup::readSettings_data() {
+  QTest::addColumn<QByteArray>("text");
+  QTest::addColumn<Settings>("expected");
+  const Settings defaults;
+
+  QTest::newRow("empty file") << QByteArray() << defaults;
+  QTest::newRow("section only") << QByteArray("[Setting]\n") << defaults;
+  QTest::newRow("only a black grid box")
+      << QByteArray("[Setting]\nSudBackCol=0\n") << With(0, 255, 12648447, 0);
+  QTest::newRow("all four as the settings dialog writes them")
+      << QByteArray("[Setting]\nSudBackCol=1\nSudFontCol=2\nSudSqrCol=3\nNoAlphaBlending=1\n")
+      << With(1, 2, 3, 1);
+  QTest::newRow("keys and section in another case")
+      << QByteArray("[setting]\nSUDFONTCOL=65280\nnoalphablending=1\n")
+      << With(16777215, 65280, 12648447, 1);
+  QTest::newRow("shadow flag 10 stays on")
+      << QByteArray("[Setting]\nNoAlphaBlending=10\n") << With(16777215, 255, 12648447, 10);
+  QTest::newRow("shadow flag 100 reads as 10")
+      << QByteArray("[Setting]\nNoAlphaBlending=100\n") << With(16777215, 255, 12648447, 10);
+  QTest::newRow("shadow flag 1x reads as default")
+      << QByteArray("[Setting]\nNoAlphaBlending=1x\n") << defaults;
+  QTest::newRow("text instead of a colour")
+      << QByteArray("[Setting]\nSudBackCol=white\n") << defaults;
+  QTest::newRow("empty value") << QByteArray("[Setting]\nSudBackCol=\n") << defaults;
+  QTest::newRow("negative colour") << QByteArray("[Setting]\nSudSqrCol=-1\n") << defaults;
+  QTest::newRow("colour above 24 bits")
+      << QByteArray("[Setting]\nSudSqrCol=16777216\n") << defaults;
+  QTest::newRow("colour far beyond 64 bits")
+      << QByteArray("[Setting]\nSudSqrCol=99999999999999999999999\n") << defaults;
+  QTest::newRow("hexadecimal is not taken")
+      << QByteArray("[Setting]\nSudFontCol=0xFF\n") << defaults;
+  QTest::newRow("largest colour and blanks")
+      << QByteArray("[Setting]\nSudFontCol = 16777215 \n") << With(16777215, 16777215, 12648447, 0);
+  QTest::newRow("keys of another section ignored")
+      << QByteArray("[Other]\nSudBackCol=0\n") << defaults;
+}
+
+void TestSettingsStartup::readSettings() {
+  QFETCH(QByteArray, text);
+  QFETCH(Settings, expected);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("SuDoku.ini"));
+  WriteAll(path, text);
+  const Settings s = norvane::ReadSettings(path);
+  QCOMPARE(s.SudBackCol, expected.SudBackCol);
+  QCOMPARE(s.SudFontCol, expected.SudFontCol);
+  QCOMPARE(s.SudSqrCol, expected.SudSqrCol);
+  QCOMPARE(s.NoAlphaBlending, expected.NoAlphaBlending);
+}
+
+void TestSettingsStartup::appFolder_data() {
+  QTest::addColumn<QString>("folder");
+  QTest::addColumn<QString>("expected");
+  QTest::newRow("plain folder") << "/opt/norvane"
+                                << "/opt/norvane/";
+  QTest::newRow("already ends with one") << "/opt/norvane/"
+                                         << "/opt/norvane/";
+  QTest::newRow("root folder") << "/"
+                               << "/";
+}
+
+void TestSettingsStartup::appFolder() {
+  QFETCH(QString, folder);
+  QFETCH(QString, expected);
+  QCOMPARE(norvane::AppFolderFrom(folder), expected);
+}
+
+void TestSettingsStartup::existingFileSkipsAgreement() {
+  QTemporaryDir dir;
+  WriteAll(dir.filePath(QStringLiteral("SuDoku.ini")), "[Setting]\nSudBackCol=0\n");
+  HookLog log;
+  const auto result = norvane::RunStartup(dir.path(), Hooks(log, false));
+  QVERIFY(result);
+  QCOMPARE(log.agreements, 0);
+  QCOMPARE(result->settings.SudBackCol, 0u);
+  QCOMPARE(result->AppFolder, dir.path() + QLatin1Char('/'));
+}
+
+void TestSettingsStartup::firstRunDeclined() {
+  QTemporaryDir dir;
+  HookLog log;
+  QVERIFY(!norvane::RunStartup(dir.path(), Hooks(log, false)));
+  QCOMPARE(log.agreements, 1);
+  QVERIFY(QDir(dir.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  // Declining again asks again.
+  QVERIFY(!norvane::RunStartup(dir.path(), Hooks(log, false)));
+  QCOMPARE(log.agreements, 2);
+}
+
+void TestSettingsStartup::firstRunAccepted() {
+  QTemporaryDir dir;
+  HookLog log;
+  const auto result = norvane::RunStartup(dir.path(), Hooks(log, true));
+  QVERIFY(result);
+  QCOMPARE(log.agreements, 1);
+  QVERIFY(log.missing.isEmpty());
+  QCOMPARE(QFileInfo(result->IniPath).size(), 0);
+  const Settings defaults;
+  QCOMPARE(result->settings.SudBackCol, defaults.SudBackCol);
+  QCOMPARE(result->settings.SudSqrCol, 12648447u);
+  QCOMPARE(result->settings.NoAlphaBlending, std::int16_t(0));
+  // The next start reads the empty file and comes to the same settings.
+  const auto second = norvane::RunStartup(dir.path(), Hooks(log, false));
+  QVERIFY(second);
+  QCOMPARE(log.agreements, 1);
+  QCOMPARE(second->settings.SudFontCol, 255u);
+}
+
+void TestSettingsStartup::firstRunFileCannotBeCreated() {
+  QTemporaryDir dir;
+  const QString folder = dir.filePath(QStringLiteral("missing"));
+  HookLog log;
+  QVERIFY(!norvane::RunStartup(folder, Hooks(log, true)));
+  QCOMPARE(log.missing, QStringList{norvane::MissingIniText(folder + "/SuDoku.ini")});
+}
+
+void TestSettingsStartup::folderNamedLikeTheFile() {
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("SuDoku.ini")));
+  HookLog log;
+  QVERIFY(!norvane::RunStartup(dir.path(), Hooks(log, true)));
+  QCOMPARE(log.agreements, 1);
+  QCOMPARE(log.missing.size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestSettingsStartup)
+#include "tst_settings_startup.moc"
