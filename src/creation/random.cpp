@@ -6,9 +6,13 @@
 
 namespace norvane {
 
+float Random::ToUnit(std::uint32_t bits) {
+  // The top 24 bits fill a float's mantissa exactly; all 32 would round up to 1.0f near the top.
+  return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f);
+}
+
 float Random::Next() {
-  // The top 24 bits of a 32-bit draw fill a float's mantissa exactly.
-  return static_cast<float>(engine_() >> 8) * (1.0f / 16777216.0f);
+  return ToUnit(engine_());
 }
 
 int Random::Int(float r, int m) {

@@ -18,8 +18,9 @@ class Random {
 
   void Seed(std::uint32_t seed) { engine_.seed(seed); }  // restart the sequence
   float Next();                                          // uniform in [0, 1), a multiple of 2^-24
-  int Draw(int m);                 // Int(r x m) for a fresh r: 0 .. m - 1; m >= 1
-  static int Int(float r, int m);  // floor(r x m) for 0 <= r < 1: 0 .. m - 1
+  int Draw(int m);                          // Int(r x m) for a fresh r: 0 .. m - 1; m >= 1
+  static int Int(float r, int m);           // floor(r x m) for 0 <= r < 1: 0 .. m - 1
+  static float ToUnit(std::uint32_t bits);  // a raw 32-bit draw as a value in [0, 1)
 
   static std::uint32_t ClockSeed();  // a seed taken from the clock, for start-up
 

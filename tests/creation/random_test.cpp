@@ -1,6 +1,7 @@
 #include "creation/random.h"
 
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,8 +37,18 @@ TEST(RandomTest, ValuesStayInTheHalfOpenUnitInterval) {
   EXPECT_GT(high, 0.999f);
 }
 
-// The largest float below 1 times m rounds to m in single precision; the draw must not.
-TEST(RandomTest, IntOfTheLargestValueStaysBelowM) {
+// The top raw draws lie within one float step of 1; they must not round up to it.
+TEST(RandomTest, RawDrawsMapBelowOne) {
+  for (std::uint32_t bits : {0xFFFFFFFFu, 0xFFFFFF80u, 0xFFFFFF00u, 0x80000000u, 0u}) {
+    const float r = Random::ToUnit(bits);
+    EXPECT_GE(r, 0.0f) << bits;
+    EXPECT_LT(r, 1.0f) << bits;
+  }
+  EXPECT_EQ(Random::ToUnit(0x80000000u), 0.5f);
+}
+
+// Int is the floor, never rounding to nearest: the largest value below 1 gives m - 1.
+TEST(RandomTest, IntIsTheFloorAndStaysBelowM) {
   const float largest = std::nextafter(1.0f, 0.0f);
   for (int m : {1, 2, 3, 7, 9, 15, 16, 81, 1000, 1 << 20}) {
     EXPECT_EQ(Random::Int(largest, m), m - 1) << "m = " << m;
