@@ -2,6 +2,8 @@
 // main window, which lives as long as the program.
 #include <QApplication>
 
+#include "creation/creator.h"
+#include "creation/random.h"
 #include "engine/engine.h"
 #include "files/startup.h"
 #include "ui/dialogs/startup_hooks.h"
@@ -13,8 +15,14 @@ int main(int argc, char** argv) {
       norvane::RunStartup(QCoreApplication::applicationDirPath(), norvane::MakeStartupHooks());
   if (!startup) return 0;
 
+  // The program's one engine, and the generator seeded from the clock as the window starts.
   norvane::Engine engine;
-  norvane::frmSOLVER window(engine, startup->settings);
+  norvane::Random random(norvane::Random::ClockSeed());
+  norvane::Creator creator(engine, random);
+  norvane::frmSOLVER window(engine, startup->settings, [&creator] {
+    creator.FillLevelTemplates();
+    creator.InitLevelNames();
+  });
   window.show();
   return app.exec();
 }
