@@ -1,0 +1,60 @@
+// Level rating of qqwing's expert puzzles: each rating solves ten shuffled copies without
+// guessing. Reports the median and mean time of one rating over the set.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "creation/creator.h"
+#include "creation/random.h"
+#include "engine/engine.h"
+
+namespace {
+
+std::vector<std::string> ReadPuzzles(const std::string& name) {
+  std::ifstream in(std::string(NORVANE_TEST_DATA) + "/" + name);
+  std::vector<std::string> puzzles;
+  for (std::string line; std::getline(in, line);) {
+    if (line.size() < 81) continue;
+    std::string puzzle = line.substr(0, 81);
+    std::replace(puzzle.begin(), puzzle.end(), '.', '0');
+    puzzles.push_back(puzzle);
+  }
+  return puzzles;
+}
+
+void RateSet(benchmark::State& state, const char* file) {
+  const auto puzzles = ReadPuzzles(file);
+  norvane::Engine engine;
+  engine.InitGeometry();
+  norvane::Random random(1);
+  norvane::Creator creator(engine, random);
+  std::vector<double> micros;
+  for (auto _ : state) {
+    micros.clear();
+    for (const std::string& puzzle : puzzles) {
+      const auto start = std::chrono::steady_clock::now();
+      benchmark::DoNotOptimize(creator.RateLevel(puzzle));
+      micros.push_back(
+          std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start)
+              .count());
+    }
+  }
+  std::sort(micros.begin(), micros.end());
+  double sum = 0;
+  for (double m : micros) sum += m;
+  state.counters["median_us"] = micros[micros.size() / 2];
+  state.counters["mean_us"] = sum / static_cast<double>(micros.size());
+  state.counters["p90_us"] = micros[micros.size() * 9 / 10];
+  state.counters["max_us"] = micros.back();
+}
+
+}  // namespace
+
+BENCHMARK_CAPTURE(RateSet, expert, "qqwing_expert.txt")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RateSet, simple, "qqwing_simple.txt")->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();
