@@ -119,6 +119,16 @@ TEST_F(EngineTest, GivensAfterTheCaptureAreStillReported) {
   EXPECT_EQ(settles, 80);
   EXPECT_EQ(engine.CellsToGo(), 1);
   EXPECT_EQ(engine.StackCount(), 1);
+
+  // The next solve starts from an empty stack: A5 is not settled a second time.
+  LoadPuzzle(kSolution);
+  ClearTrace();
+  ASSERT_TRUE(engine.SolveGrid(true));
+  settles = 0;
+  for (const auto& s : Steps())
+    if (s.rfind("Set cell [", 0) == 0) ++settles;
+  EXPECT_EQ(settles, 81);
+  EXPECT_EQ(engine.CellsToGo(), 0);
 }
 
 }  // namespace

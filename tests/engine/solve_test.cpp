@@ -204,6 +204,10 @@ TEST_F(SolveTest, SquareLeavesTwoSolutionsAndTheSmallerSymbolFirst) {
   EXPECT_EQ(SettledGrid(), kSolution);
   EXPECT_EQ(Count(Steps(), "Found square from [D6] to [E9]"), 1);
   EXPECT_EQ(Steps().back(), "\r\nnumber of possible solution is 2\r\nLast status");
+
+  LoadPuzzle(kSolution);  // each solve counts from 1 again
+  EXPECT_TRUE(engine.SolveGrid(true));
+  EXPECT_EQ(engine.SolutionCount(), 1);
 }
 
 struct SolvedCase {
