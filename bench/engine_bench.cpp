@@ -2,29 +2,16 @@
 // Puzzle sets: qqwing's four difficulties and a handful of very hard puzzles.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/puzzle_files.h"
 #include "engine/engine.h"
+#include "engine/grid_string.h"
 
 namespace {
 
-std::vector<std::string> ReadPuzzles(const std::string& name) {
-  std::ifstream in(std::string(NORVANE_TEST_DATA) + "/" + name);
-  std::vector<std::string> puzzles;
-  for (std::string line; std::getline(in, line);)
-    if (line.size() >= 81) puzzles.push_back(line.substr(0, 81));
-  return puzzles;
-}
-
-void Load(norvane::Engine& engine, const std::string& puzzle) {
-  engine.ResetEngine();
-  for (int cell = 1; cell <= 81; ++cell) {
-    const char ch = puzzle[cell - 1];
-    if (ch >= '1' && ch <= '9') engine.SetGiven(cell, std::string_view(&ch, 1));
-  }
-}
+using norvane::testing::ReadPuzzles;
 
 enum class Use { kSolve, kSolveNoGuess, kHint };
 
@@ -35,7 +22,7 @@ void Run(benchmark::State& state, const char* file, Use use) {
   engine.SetGuessingAllowed(use != Use::kSolveNoGuess);
   std::size_t i = 0;
   for (auto _ : state) {
-    Load(engine, puzzles[i]);
+    norvane::LoadGridString(engine, puzzles[i]);
     if (use == Use::kHint) {
       benchmark::DoNotOptimize(engine.FindHint());
     } else {
@@ -53,7 +40,7 @@ void RunHard(benchmark::State& state) {
   norvane::Engine engine;
   engine.InitGeometry();
   for (auto _ : state) {
-    Load(engine, puzzle);
+    norvane::LoadGridString(engine, puzzle);
     benchmark::DoNotOptimize(engine.SolveGrid(true));
   }
   state.SetLabel(puzzle);

@@ -4,27 +4,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/puzzle_files.h"
 #include "creation/creator.h"
 #include "creation/random.h"
 #include "engine/engine.h"
 
 namespace {
 
-std::vector<std::string> ReadPuzzles(const std::string& name) {
-  std::ifstream in(std::string(NORVANE_TEST_DATA) + "/" + name);
-  std::vector<std::string> puzzles;
-  for (std::string line; std::getline(in, line);) {
-    if (line.size() < 81) continue;
-    std::string puzzle = line.substr(0, 81);
-    std::replace(puzzle.begin(), puzzle.end(), '.', '0');
-    puzzles.push_back(puzzle);
-  }
-  return puzzles;
-}
+using norvane::testing::ReadPuzzles;
 
 void RateSet(benchmark::State& state, const char* file) {
   const auto puzzles = ReadPuzzles(file);

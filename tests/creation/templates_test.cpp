@@ -7,6 +7,7 @@
 #include "creation/creator.h"
 #include "creation/random.h"
 #include "engine/engine.h"
+#include "engine/grid_string.h"
 #include "template_checks.h"
 
 namespace norvane {
@@ -34,13 +35,8 @@ class TemplatesTest : public ::testing::Test {
   // The engine's solve of grid with guessing; "" when it fails.
   std::string EngineSolution(const std::string& grid) {
     engine_.SetGuessingAllowed(true);
-    engine_.ResetEngine();
-    for (int cell = 1; cell <= 81; ++cell)
-      if (grid[cell - 1] != '0') engine_.SetGiven(cell, grid.substr(cell - 1, 1));
-    if (!engine_.SolveGrid(true)) return "";
-    std::string out;
-    for (int cell = 1; cell <= 81; ++cell) out += engine_.CandidateString(cell);
-    return out;
+    LoadGridString(engine_, grid);
+    return engine_.SolveGrid(true) ? SettledGrid(engine_) : "";
   }
 
   Engine engine_;

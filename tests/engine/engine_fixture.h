@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "common/puzzle_files.h"
 #include "engine/engine.h"
+#include "engine/grid_string.h"
 
 namespace norvane::testing {
 
@@ -94,11 +96,9 @@ class EngineTest : public ::testing::Test {
 
   // ResetEngine and one SetGiven per filled character ("1".."9"; "0" or "." empty).
   void LoadPuzzle(std::string_view puzzle) {
-    engine.ResetEngine();
-    for (int cell = 1; cell <= 81; ++cell) {
-      const char ch = puzzle[cell - 1];
-      if (ch >= '1' && ch <= '9') engine.SetGiven(cell, std::string(1, ch));
-    }
+    std::string grid(puzzle);
+    std::replace(grid.begin(), grid.end(), '.', '0');
+    LoadGridString(engine, grid);
   }
 
   // The step texts traced since the last ClearTrace, without grid pictures and headings.
@@ -111,14 +111,7 @@ class EngineTest : public ::testing::Test {
   void ClearTrace() { host.traces.clear(); }
 
   // The grid as 81 characters: a settled cell's symbol, else "0".
-  std::string SettledGrid() const {
-    std::string grid;
-    for (int cell = 1; cell <= 81; ++cell) {
-      const std::string c = engine.CandidateString(cell);
-      grid += c.size() == 1 ? c[0] : '0';
-    }
-    return grid;
-  }
+  std::string SettledGrid() const { return norvane::SettledGrid(engine); }
 
   std::vector<std::string> AllCandidates() const {
     std::vector<std::string> all;
@@ -148,15 +141,6 @@ inline bool IsValidSolution(std::string_view grid) {
     if (row != 0x1ff || column != 0x1ff || block != 0x1ff) return false;
   }
   return true;
-}
-
-inline std::vector<std::string> ReadPuzzles(const std::string& file) {
-  std::ifstream in(std::string(NORVANE_TEST_DATA) + "/" + file);
-  std::vector<std::string> puzzles;
-  std::string line;
-  while (std::getline(in, line))
-    if (line.size() >= 81) puzzles.push_back(line.substr(0, 81));
-  return puzzles;
 }
 
 }  // namespace norvane::testing

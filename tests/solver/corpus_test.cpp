@@ -2,12 +2,12 @@
 // solution that keeps the givens, with guessing and without.
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "common/puzzle_files.h"
 #include "engine/engine.h"
-#include "solver/engine_runner.h"
+#include "engine/grid_string.h"
 #include "solver/grid_check.h"
 
 namespace norvane {
@@ -15,21 +15,7 @@ namespace {
 
 using testing::IsValidSolution;
 using testing::KeepsGivens;
-using testing::LoadPuzzle;
-using testing::ShownGrid;
-
-std::vector<std::string> ReadPuzzles(const std::string& name) {
-  std::ifstream in(std::string(NORVANE_TEST_DATA) + "/" + name);
-  std::vector<std::string> puzzles;
-  for (std::string line; std::getline(in, line);) {
-    if (line.size() < 81) continue;
-    std::string puzzle = line.substr(0, 81);
-    for (char& ch : puzzle)
-      if (ch == '.') ch = '0';
-    puzzles.push_back(puzzle);
-  }
-  return puzzles;
-}
+using testing::ReadPuzzles;
 
 struct CorpusCase {
   const char* file;
@@ -48,7 +34,7 @@ TEST_P(CorpusTest, SolvedGridsAreValidSolutionsOfThePuzzle) {
   engine.SetGuessingAllowed(c.guessing);
   int unsolved = 0;
   for (const std::string& puzzle : puzzles) {
-    LoadPuzzle(engine, puzzle);
+    LoadGridString(engine, puzzle);
     const bool solved = engine.SolveGrid(true);
     EXPECT_EQ(solved, engine.IsSolved()) << puzzle;
     if (!solved) {
@@ -56,7 +42,7 @@ TEST_P(CorpusTest, SolvedGridsAreValidSolutionsOfThePuzzle) {
       EXPECT_EQ(engine.GuessUsed(), c.guessing) << puzzle;
       continue;
     }
-    const std::string grid = ShownGrid(engine);
+    const std::string grid = SettledGrid(engine);
     EXPECT_TRUE(IsValidSolution(grid)) << puzzle << " -> " << grid;
     EXPECT_TRUE(KeepsGivens(puzzle, grid)) << puzzle << " -> " << grid;
   }
@@ -93,10 +79,10 @@ TEST(CorpusHintTest, HintsAgreeWithTheOneSolution) {
   for (const char* file : {"qqwing_simple.txt", "qqwing_intermediate.txt", "qqwing_expert.txt"}) {
     int found = 0;
     for (const std::string& puzzle : ReadPuzzles(file)) {
-      LoadPuzzle(engine, puzzle);
+      LoadGridString(engine, puzzle);
       ASSERT_TRUE(engine.SolveGrid(true)) << puzzle;
-      const std::string solution = ShownGrid(engine);
-      LoadPuzzle(engine, puzzle);
+      const std::string solution = SettledGrid(engine);
+      LoadGridString(engine, puzzle);
       const std::string hint = engine.FindHint();
       if (hint.empty()) continue;
       ++found;

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/engine.h"
-#include "solver/engine_runner.h"
+#include "engine/grid_string.h"
 #include "solver/grid_check.h"
 
 namespace norvane {
@@ -14,8 +14,6 @@ namespace {
 
 using testing::IsValidSolution;
 using testing::KeepsGivens;
-using testing::LoadPuzzle;
-using testing::ShownGrid;
 
 // A grid with each cell given with probability density, symbols drawn at random (so most such
 // grids contradict themselves).
@@ -39,18 +37,18 @@ std::string RandomValidPuzzle(std::mt19937& rng, double keep) {
 }
 
 void CheckSolve(Engine& engine, const std::string& puzzle, bool guessing) {
-  LoadPuzzle(engine, puzzle);
+  LoadGridString(engine, puzzle);
   engine.SetGuessingAllowed(guessing);
   const bool solved = engine.SolveGrid(true);
   EXPECT_EQ(engine.GetGridString(), puzzle);
   if (!solved) return;
-  const std::string grid = ShownGrid(engine);
+  const std::string grid = SettledGrid(engine);
   EXPECT_TRUE(IsValidSolution(grid)) << puzzle << " -> " << grid;
   EXPECT_TRUE(KeepsGivens(puzzle, grid)) << puzzle << " -> " << grid;
 }
 
 void CheckHint(Engine& engine, const std::string& puzzle) {
-  LoadPuzzle(engine, puzzle);
+  LoadGridString(engine, puzzle);
   engine.SetGuessingAllowed(true);
   const std::string hint = engine.FindHint();
   EXPECT_TRUE(engine.GuessingAllowed());
@@ -94,12 +92,12 @@ TEST(FuzzTest, EmptyGridEndsUnsolved) {
   engine.InitGeometry();
   const std::string empty(81, '0');
   for (const bool guessing : {false, true}) {
-    LoadPuzzle(engine, empty);
+    LoadGridString(engine, empty);
     engine.SetGuessingAllowed(guessing);
     EXPECT_FALSE(engine.SolveGrid(true));
     EXPECT_EQ(engine.GuessUsed(), guessing);
   }
-  LoadPuzzle(engine, empty);
+  LoadGridString(engine, empty);
   EXPECT_EQ(engine.FindHint(), "");
 }
 

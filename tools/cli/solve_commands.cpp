@@ -5,6 +5,7 @@
 
 #include "commands.h"
 #include "engine/engine.h"
+#include "engine/grid_string.h"
 #include "input.h"
 #include "json.h"
 
@@ -42,19 +43,12 @@ bool ParseNoGuess(const Args& args, bool& no_guess, std::ostream& err) {
   return true;
 }
 
-void Load(Engine& engine, const std::string& grid) {
-  engine.ResetEngine();
-  for (int cell = 1; cell <= engine.CellCount(); ++cell)
-    if (grid[cell - 1] != '0') engine.SetGiven(cell, std::string_view(&grid[cell - 1], 1));
-}
-
 void WriteSolve(Engine& engine, bool solved, std::ostream& out) {
-  std::string grid, candidates;
+  const std::string grid = SettledGrid(engine);
+  std::string candidates;
   for (int cell = 1; cell <= engine.CellCount(); ++cell) {
-    const std::string c = engine.CandidateString(cell);
-    grid += c.size() == 1 ? c[0] : '0';
     if (cell > 1) candidates += ", ";
-    candidates += JsonString(c);
+    candidates += JsonString(engine.CandidateString(cell));
   }
   out << "{\"puzzle\": " << JsonString(engine.GetGridString())
       << ", \"solved\": " << JsonBool(solved) << ", \"grid\": " << JsonString(grid)
@@ -73,7 +67,7 @@ int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream
   engine.InitGeometry();
   engine.SetGuessingAllowed(!no_guess);
   const bool ok = ForEachPuzzle(in, out, [&](const PuzzleLine& line) {
-    Load(engine, line.grid);
+    LoadGridString(engine, line.grid);
     const bool solved = engine.SolveGrid(true);
     WriteSolve(engine, solved, out);
   });
@@ -89,7 +83,7 @@ int RunHint(const Args& args, std::istream& in, std::ostream& out, std::ostream&
   Engine engine(&host);
   engine.InitGeometry();
   const bool ok = ForEachPuzzle(in, out, [&](const PuzzleLine& line) {
-    Load(engine, line.grid);
+    LoadGridString(engine, line.grid);
     const std::string result = engine.FindHint();
     out << "{\"puzzle\": " << JsonString(engine.GetGridString());
     if (result.empty()) {
@@ -114,7 +108,7 @@ int RunTrace(const Args& args, std::istream& in, std::ostream& out, std::ostream
   engine.InitGeometry();
   engine.SetGuessingAllowed(!no_guess);
   const bool ok = ForEachPuzzle(in, out, [&](const PuzzleLine& line) {
-    Load(engine, line.grid);
+    LoadGridString(engine, line.grid);
     out << "=== puzzle " << line.grid << " (line " << line.line_number << ")\n";
     const bool solved = engine.SolveGrid(true);
     out << "=== " << (solved ? "solved" : "not solved") << "\n";
