@@ -80,10 +80,8 @@ int Creator::RateLevel(const std::string& grid, RatingDetail* detail) {
     }
     score_sum += engine_.DifficultyScore();
     const std::string& trail = engine_.MethodTrail();
-    for (std::size_t i = 0; i < trail.size(); ++i) {
-      trail_sum += static_cast<std::int64_t>(i + 1) * TrailWeight(trail[i]);
-      host.Yield();
-    }
+    trail_sum += TrailSum(trail);
+    for (std::size_t i = 0; i < trail.size(); ++i) host.Yield();  // once per trail symbol
     if (detail != nullptr)
       detail->samples.push_back({copy, solved, engine_.DifficultyScore(), trail});
   }

@@ -71,14 +71,9 @@ void Engine::SettleUnreported(int cell) {
 
 // One peer visit of SettleCell. Returns true when a captured hint ends the settle.
 bool Engine::PeerPass(int cell, int peer, char unit) {
-  Mask& target = cand_[peer];
-  if (AtMostOne(target)) return false;
-  // The settled cell holds one symbol: its removal is a bit clear (RemoveCandidate's fast case).
-  const Mask value = cand_[cell];
-  if ((target & value) == 0) return false;
-  target = static_cast<Mask>(target & ~value);
-  if (!IsSingle(target)) return false;
-  if (stack_[0] < cell_count_) stack_[++stack_[0]] = peer;
+  if (AtMostOne(cand_[peer])) return false;
+  RemoveCandidate(peer, cell);
+  if (!IsSingle(cand_[peer])) return false;
   if (Tracing()) {
     ReportStep(1, unit, peer, CandidateString(cell));
   } else {
