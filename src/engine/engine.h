@@ -38,7 +38,7 @@ class Engine {
   // --- Solving --------------------------------------------------------------------------------
   bool SolveGrid(bool quiet);  // true when the grid was solved
   std::string FindHint();      // "0057" style hint result, or "" (none, or declined)
-  bool IsSolved() const;       // every cell settled, every unit holding every symbol once
+  bool IsSolved() const;  // every cell settled, each unit holding every symbol once, givens kept
 
   // --- The techniques, lowest rung first (each true when it changed the grid) -----------------
   bool ApplyHiddenSingles();

@@ -1,5 +1,6 @@
 // The solve loop: settle the givens, climb the technique ladder, guess from a saved base.
 #include <algorithm>
+#include <string>
 
 #include "engine/bits.h"
 #include "engine/engine.h"
@@ -80,8 +81,13 @@ bool Engine::SolveGrid(bool quiet) {
 
 bool Engine::IsSolved() const {
   const Mask all = static_cast<Mask>((1u << grid_size_) - 1);
-  for (int cell = 1; cell <= cell_count_; ++cell)
+  for (int cell = 1; cell <= cell_count_; ++cell) {
     if (!IsSingle(cand_[cell])) return false;
+    // A puzzle whose givens do not conflict can still have no solution; its placements may then
+    // overwrite a given, and such a grid solves nothing.
+    const std::string& given = given_[cell];
+    if (!given.empty() && (given.size() != 1 || cand_[cell] != SymbolMask(given[0]))) return false;
+  }
   const int N = grid_size_;
   for (int u = 0; u < N; ++u) {
     Mask row = 0, column = 0, block = 0;

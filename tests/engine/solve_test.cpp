@@ -252,6 +252,24 @@ TEST_P(IsSolvedTest, DemandsEveryUnitToHoldEverySymbolOnce) {
 INSTANTIATE_TEST_SUITE_P(Grids, IsSolvedTest, ::testing::ValuesIn(kSolvedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(EngineTest, IsSolvedRejectsACompleteGridThatChangesAGiven) {
+  LoadPuzzle(std::string(kSolution).replace(0, 1, "6"));  // A1 holds 5 in the solution
+  SetAllCells(kSolution);
+  EXPECT_FALSE(engine.IsSolved());
+}
+
+TEST_F(SolveTest, PuzzleWithoutSolutionNeverReportsAGridThatDropsAGiven) {
+  // No two givens conflict, yet no grid completes it: settling the givens alone fills every
+  // cell, with B1's 5 pushed out of its place.
+  const std::string puzzle =
+      "980700062354826970260190805648352719013968520592007683429683157805214306130579200";
+  for (const bool guessing : {true, false}) {
+    LoadPuzzle(puzzle);
+    engine.SetGuessingAllowed(guessing);
+    EXPECT_FALSE(engine.SolveGrid(true)) << guessing;
+  }
+}
+
 TEST_F(EngineTest, IsSolvedRejectsAnEmptyCellInAnOtherwiseCompleteRow) {
   // Row A holds 2..9 and an empty cell; the other rows are complete.
   SetAllCells("023456789456789123789123456234567891567891234891234567345678912678912345912345678");
