@@ -260,7 +260,7 @@ TEST_F(EngineTest, IsSolvedRejectsACompleteGridThatChangesAGiven) {
 
 TEST_F(SolveTest, PuzzleWithoutSolutionNeverReportsAGridThatDropsAGiven) {
   // No two givens conflict, yet no grid completes it: settling the givens alone fills every
-  // cell, with B1's 5 pushed out of its place.
+  // cell, with the 1 of H5 and the 4 of H6 changing places.
   const std::string puzzle =
       "980700062354826970260190805648352719013968520592007683429683157805214306130579200";
   for (const bool guessing : {true, false}) {
