@@ -19,10 +19,11 @@ int main(int argc, char** argv) {
   norvane::Engine engine;
   norvane::Random random(norvane::Random::ClockSeed());
   norvane::Creator creator(engine, random);
-  norvane::frmSOLVER window(engine, startup->settings, [&creator] {
+  norvane::frmSOLVER window(engine, creator, startup->settings, [&creator] {
     creator.FillLevelTemplates();
     creator.InitLevelNames();
   });
+  window.SetAppFolder(startup->AppFolder);
   window.show();
   return app.exec();
 }

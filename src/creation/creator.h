@@ -52,6 +52,8 @@ class Creator {
   // host receives ShowProgress and Yield during RateLevel; nullptr: no hooks.
   Creator(Engine& engine, Random& random, EngineHost* host = nullptr);
 
+  void SetHost(EngineHost* host) { host_ = host; }  // nullptr: no hooks
+
   // --- Start-up -------------------------------------------------------------------------------
   void FillLevelTemplates();                      // the seven built-in tables
   void InitLevelNames();                          // "1" .. "7"

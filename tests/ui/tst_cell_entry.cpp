@@ -9,6 +9,7 @@
 #include "ui/main/cell_edit.h"
 #include "ui/main/frmsolver.h"
 #include "ui/modal_helpers.h"
+#include "ui/program_parts.h"
 
 using norvane::CellEdit;
 using norvane::Engine;
@@ -55,15 +56,15 @@ class TestCellEntry : public QObject {
   void Place(const Placements& cells);
   QMenu* RightClick(int k, const std::function<void(QMenu*)>& answer, bool* opened = nullptr);
 
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<norvane::test::ProgramParts> parts_;
   std::unique_ptr<frmSOLVER> window_;
 };
 
 void TestCellEntry::init() {
   Settings settings;
   settings.SudFontCol = kFontCol;
-  engine_ = std::make_unique<Engine>();
-  window_ = std::make_unique<frmSOLVER>(*engine_, settings);
+  parts_ = std::make_unique<norvane::test::ProgramParts>();
+  window_ = parts_->MakeWindow(settings);
   window_->show();
   QApplication::setActiveWindow(window_.get());
   QVERIFY(QTest::qWaitForWindowActive(window_.get()));
@@ -71,7 +72,7 @@ void TestCellEntry::init() {
 
 void TestCellEntry::cleanup() {
   window_.reset();
-  engine_.reset();
+  parts_.reset();
   QVERIFY(QApplication::topLevelWidgets().size() <= 1 ||
           std::none_of(QApplication::topLevelWidgets().begin(),
                        QApplication::topLevelWidgets().end(),

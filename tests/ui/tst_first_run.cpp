@@ -14,6 +14,7 @@
 #include "ui/main/cell_edit.h"
 #include "ui/main/frmsolver.h"
 #include "ui/modal_helpers.h"
+#include "ui/program_parts.h"
 
 using norvane::EULAfrm;
 
@@ -56,8 +57,8 @@ void TestFirstRun::acceptCreatesEmptyFileAndWindow() {
            QStringList{QStringLiteral("SuDoku.ini")});
   QCOMPARE(QFileInfo(result->IniPath).size(), 0);
 
-  norvane::Engine engine;
-  norvane::frmSOLVER window(engine, result->settings);
+  norvane::test::ProgramParts parts;
+  norvane::frmSOLVER window(parts.engine, parts.creator, result->settings);
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   const QImage shot = window.P1()->grab().toImage();

@@ -11,6 +11,7 @@
 #include "ui/main/colours.h"
 #include "ui/main/frmsolver.h"
 #include "ui/main/gradient.h"
+#include "ui/program_parts.h"
 
 using norvane::CellEdit;
 using norvane::Engine;
@@ -43,21 +44,21 @@ class TestLayout : public QObject {
 
  private:
   void Show(const Settings& settings = {});
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<norvane::test::ProgramParts> parts_;
   std::unique_ptr<frmSOLVER> window_;
 };
 
 void TestLayout::init() {
-  engine_ = std::make_unique<Engine>();
+  parts_ = std::make_unique<norvane::test::ProgramParts>();
 }
 
 void TestLayout::cleanup() {
   window_.reset();
-  engine_.reset();
+  parts_.reset();
 }
 
 void TestLayout::Show(const Settings& settings) {
-  window_ = std::make_unique<frmSOLVER>(*engine_, settings);
+  window_ = parts_->MakeWindow(settings);
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
@@ -79,7 +80,7 @@ void TestLayout::startState() {
   QCOMPARE(window_->Text1()->geometry(), QRect(-100, -100, 5, 5));
   QCOMPARE(window_->Client()->width(), frmSOLVER::kClientWidth);
   QVERIFY(window_->Client()->height() >= frmSOLVER::kClientHeight);
-  QVERIFY(engine_->GuessingAllowed());
+  QVERIFY(parts_->engine.GuessingAllowed());
 }
 
 void TestLayout::cellPositions() {

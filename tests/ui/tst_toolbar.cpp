@@ -10,6 +10,8 @@
 #include "ui/controls/toolbar_images.h"
 #include "ui/main/frmsolver.h"
 #include "ui/modal_helpers.h"
+#include "ui/msgbox/msgfrm.h"
+#include "ui/program_parts.h"
 
 using norvane::Engine;
 using norvane::frmSOLVER;
@@ -35,20 +37,20 @@ class TestToolbar : public QObject {
 
  private:
   ToolbarControl* TB1() const { return window_->TB1(); }
-  std::unique_ptr<Engine> engine_;
+  std::unique_ptr<norvane::test::ProgramParts> parts_;
   std::unique_ptr<frmSOLVER> window_;
 };
 
 void TestToolbar::init() {
-  engine_ = std::make_unique<Engine>();
-  window_ = std::make_unique<frmSOLVER>(*engine_, norvane::Settings{});
+  parts_ = std::make_unique<norvane::test::ProgramParts>();
+  window_ = parts_->MakeWindow(norvane::Settings{});
   window_->show();
   QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
 }
 
 void TestToolbar::cleanup() {
   window_.reset();
-  engine_.reset();
+  parts_.reset();
 }
 
 void TestToolbar::groupsFromFormatMask() {
@@ -152,16 +154,28 @@ void TestToolbar::artworkHasNoMaskColourLeft() {
 
 void TestToolbar::checkButtonsFlipBackAfterCommand_data() {
   QTest::addColumn<int>("button");
-  QTest::newRow("solve") << 4;
-  QTest::newRow("hint") << 5;
-  QTest::newRow("settings") << 10;
+  QTest::addColumn<QString>("boxCaption");  // what the command says on an empty grid
+  QTest::newRow("solve") << 4 << QStringLiteral("Incomplete");
+  QTest::newRow("hint") << 5 << QStringLiteral("Hints");
+  QTest::newRow("settings") << 10 << QString();
 }
 
 void TestToolbar::checkButtonsFlipBackAfterCommand() {
   QFETCH(int, button);
+  QFETCH(QString, boxCaption);
+  QString caption;
+  bool pressedWhileRunning = false;
+  norvane::SetBalloonResponder([&](const norvane::BalloonRequest& request) {
+    caption = request.caption;
+    pressedWhileRunning = TB1()->IsChecked(button);
+    return 1;
+  });
   QSignalSpy checks(TB1(), &ToolbarControl::ButtonCheck);
   QTest::mouseClick(TB1(), Qt::LeftButton, {}, TB1()->ButtonRect(button).center());
+  norvane::SetBalloonResponder({});
   QCOMPARE(checks.size(), 1);
+  QCOMPARE(caption, boxCaption);
+  QCOMPARE(pressedWhileRunning, !boxCaption.isEmpty());
   QVERIFY(!TB1()->IsChecked(button));
 }
 

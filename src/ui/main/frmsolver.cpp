@@ -1,5 +1,6 @@
 #include "ui/main/frmsolver.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "ui/controls/toolbar_images.h"
 #include "ui/main/cell_edit.h"
 #include "ui/main/colours.h"
+#include "ui/main/commands.h"
 #include "ui/main/gradient_pane.h"
 
 namespace norvane {
@@ -34,17 +36,21 @@ QFont CellFont() {
 
 }  // namespace
 
-frmSOLVER::frmSOLVER(Engine& engine, const Settings& settings, std::function<void()> initialise,
-                     QWidget* parent)
+frmSOLVER::frmSOLVER(Engine& engine, Creator& creator, const Settings& settings,
+                     std::function<void()> initialise, QWidget* parent)
     : QMainWindow(parent), engine_(engine), settings_(settings) {
   setWindowTitle(QStringLiteral("Norvane"));
   setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(48))));
   setAttribute(Qt::WA_QuitOnClose);
   Initialize(initialise);
+  commands_ = std::make_unique<Commands>(*this, engine_, creator);
+  commands_->SetAppFolder(QCoreApplication::applicationDirPath());
   Load();
 }
 
-frmSOLVER::~frmSOLVER() = default;
+frmSOLVER::~frmSOLVER() {
+  if (busy_pointer_) QApplication::restoreOverrideCursor();
+}
 
 QWidget* frmSOLVER::Pg1() const {
   return pg1_;

@@ -16,8 +16,10 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "files/settings.h"
+#include "ui/main/grid_view.h"
 
 class QAction;
 class QLabel;
@@ -28,11 +30,13 @@ class QProgressBar;
 namespace norvane {
 
 class CellEdit;
+class Commands;
+class Creator;
 class Engine;
 class GradientPane;
 class ToolbarControl;
 
-class frmSOLVER : public QMainWindow {
+class frmSOLVER : public QMainWindow, public GridView {
   Q_OBJECT
 
  public:
@@ -44,9 +48,9 @@ class frmSOLVER : public QMainWindow {
   static constexpr int kStatusStripHeight = 23;
 
   // initialise runs first of the start-up steps (the random generator, the level tables);
-  // engine is the program's one engine and must outlive the window.
-  frmSOLVER(Engine& engine, const Settings& settings, std::function<void()> initialise = {},
-            QWidget* parent = nullptr);
+  // engine is the program's one engine and creator its creator; both must outlive the window.
+  frmSOLVER(Engine& engine, Creator& creator, const Settings& settings,
+            std::function<void()> initialise = {}, QWidget* parent = nullptr);
   ~frmSOLVER() override;
 
   // --- Settings and colours -------------------------------------------------------------------
@@ -59,6 +63,23 @@ class frmSOLVER : public QMainWindow {
   QString PossibleSet;   // the symbols last found possible by Possible_Numbers
   int PopupCell = 0;     // the cell whose pop-up was opened last
   void Possible_Numbers(int k);
+
+  // --- Commands --------------------------------------------------------------------------------
+  Commands& commands() const { return *commands_; }
+  void SetAppFolder(const QString& folder);  // where the file dialogs start
+
+  // --- GridView: what the commands use ------------------------------------------------------
+  QString CellText(int k) const override;
+  void WriteCell(int k, const QString& text) override;
+  void SetCellColour(int k, std::uint32_t colour) override;
+  void FocusCell(int k) override;
+  QPointF CellScreenPosition(int k) const override;
+  bool IsLoading() const override { return Loading; }
+  void SetLoading(bool on) override { Loading = on; }
+  void SetLevelText(const QString& text) override;
+  QString ProgramTitle() const override { return windowTitle(); }
+  void ShowBusy(const QString& message, bool show, int value) override;
+  QWidget* DialogOwner() override { return this; }
 
   // --- Parts, for the commands and for tests --------------------------------------------------
   CellEdit* txtCELL(int k) const { return cells_[k]; }  // 0 (template) .. 81
@@ -79,6 +100,7 @@ class frmSOLVER : public QMainWindow {
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
+  void closeEvent(QCloseEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
 
  private:
@@ -99,6 +121,9 @@ class frmSOLVER : public QMainWindow {
   void BuildToolbar();
   void OnButtonClick(int n);
   void OnButtonCheck(int n, int state);
+  void PopUpLevelMenu();
+  void Run(const std::function<void()>& command);  // runs a command, then a pending close
+  void AfterCommand();
   void ShowAbout();
 
   // Cell entry (frmsolver_cells.cpp).
@@ -125,6 +150,9 @@ class frmSOLVER : public QMainWindow {
   std::array<QAction*, 10> popup_{};
   QMenu* mnuLevel_ = nullptr;
   int popupChecked_ = 0;  // the pop-up item that carries the check mark, 0 for none
+  std::unique_ptr<Commands> commands_;
+  bool busy_pointer_ = false;   // the busy pointer is on
+  bool close_pending_ = false;  // a close came while an engine operation ran
 };
 
 }  // namespace norvane

@@ -7,25 +7,22 @@
 #include "ui/controls/toolbar.h"
 #include "ui/controls/toolbar_images.h"
 #include "ui/dialogs/aboutfrm.h"
+#include "ui/main/commands.h"
 #include "ui/main/frmsolver.h"
+#include "ui/main/toolbar_buttons.h"
 
 namespace norvane {
-namespace {
-
-const char kFormatMask[] = "NNC|C|CNN|NN|C";
-const char kToolTips[] =
-    "Open a Sudoku File.|Save a Sudoku file|Create a New Sudoku|Attempt to Solve|Show Hint for "
-    "solving|Reset before solving|Clear the grid|Copy picture to clipboard.|Export to MS Word.|"
-    "Settings";
-
-}  // namespace
 
 void frmSOLVER::BuildMenus() {
   QMenu* mnufile = menuBar()->addMenu(QStringLiteral("SuDoku"));
   mnufile->setObjectName(QStringLiteral("mnufile"));
-  mnufile->addAction(QStringLiteral("Open..."))->setObjectName(QStringLiteral("mnufileOpen"));
+  QAction* mnufileOpen = mnufile->addAction(QStringLiteral("Open..."));
+  mnufileOpen->setObjectName(QStringLiteral("mnufileOpen"));
+  connect(mnufileOpen, &QAction::triggered, this, [this] { Run([this] { commands_->Open(); }); });
   mnufile->addSeparator();
-  mnufile->addAction(QStringLiteral("Save as..."))->setObjectName(QStringLiteral("mnuSaveas"));
+  QAction* mnuSaveas = mnufile->addAction(QStringLiteral("Save as..."));
+  mnuSaveas->setObjectName(QStringLiteral("mnuSaveas"));
+  connect(mnuSaveas, &QAction::triggered, this, [this] { Run([this] { commands_->Save(); }); });
   mnufile->addSeparator();
   QMenu* mnuCreateNew = mnufile->addMenu(QStringLiteral("Create New"));
   mnuCreateNew->setObjectName(QStringLiteral("mnuCreateNew"));
@@ -42,6 +39,8 @@ void frmSOLVER::BuildMenus() {
     QAction* lev = mnuLevel_->addAction(levels[i]);
     lev->setObjectName(QStringLiteral("mnuLev%1").arg(i));
     lev->setData(i);
+    connect(lev, &QAction::triggered, this,
+            [this, i] { Run([this, i] { commands_->CreateNew(i); }); });
   }
   QAction* mnuHelp = menuBar()->addAction(QStringLiteral("About..."));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
@@ -62,30 +61,60 @@ void frmSOLVER::BuildPopup() {
 
 void frmSOLVER::BuildToolbar() {
   tb1_->BuildToolbar(ToolbarStrip(), QColor(0, 255, 0), kToolbarIconSize,
-                     QString::fromLatin1(kFormatMask));
-  tb1_->SetToolTips(QString::fromLatin1(kToolTips));
+                     QString::fromLatin1(kToolbarFormatMask));
+  tb1_->SetToolTips(QString::fromLatin1(kToolbarToolTips));
   connect(tb1_, &ToolbarControl::ButtonClick, this, &frmSOLVER::OnButtonClick);
   connect(tb1_, &ToolbarControl::ButtonCheck, this, &frmSOLVER::OnButtonCheck);
 }
 
-// The commands of the plain buttons come with the file, grid and export work.
-void frmSOLVER::OnButtonClick(int /*n*/) {}
+// The copy, export and settings buttons come with their commands.
+void frmSOLVER::OnButtonClick(int n) {
+  Commands& c = *commands_;
+  switch (static_cast<ToolButton>(n)) {
+    case ToolButton::Open:
+      return Run([&c] { c.Open(); });
+    case ToolButton::Save:
+      return Run([&c] { c.Save(); });
+    case ToolButton::Reset:
+      return Run([&c] { c.Reset_Grid(); });
+    case ToolButton::Clear:
+      return Run([&c] { c.Clear_Grid(true); });
+    default:
+      return;
+  }
+}
 
+// A check-type button looks pressed while its command runs, then flips back without an event.
 void frmSOLVER::OnButtonCheck(int n, int /*state*/) {
-  switch (n) {
-    case 3: {
-      const QPoint at(tb1_->x() + tb1_->ButtonLeft(3), tb1_->ButtonBottom(3) - 5);
-      mnuLevel_->exec(centralWidget()->mapToGlobal(at));
+  Commands& c = *commands_;
+  switch (static_cast<ToolButton>(n)) {
+    case ToolButton::CreateNew:
+      PopUpLevelMenu();
       break;
-    }
-    case 4:
-    case 5:
-    case 10:
-      break;  // solve, hint and settings come with their commands
+    case ToolButton::Solve:
+      Run([&c] { c.Solve_now(); });
+      break;
+    case ToolButton::Hint:
+      Run([&c] { c.Show_Hint(); });
+      break;
+    case ToolButton::Settings:
+      break;  // the settings dialog comes with its command
     default:
       return;
   }
   tb1_->CheckButton(n, true);
+}
+
+// Under the button: the level chosen there runs Create New (through the menu item's action).
+void frmSOLVER::PopUpLevelMenu() {
+  const int n = static_cast<int>(ToolButton::CreateNew);
+  const QPoint at(tb1_->x() + tb1_->ButtonLeft(n), tb1_->ButtonBottom(n) - 5);
+  mnuLevel_->exec(centralWidget()->mapToGlobal(at));
+}
+
+void frmSOLVER::Run(const std::function<void()>& command) {
+  command();
+  AfterCommand();
 }
 
 void frmSOLVER::ShowAbout() {

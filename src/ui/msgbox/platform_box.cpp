@@ -24,14 +24,19 @@ QMessageBox::Icon ToQtIcon(BoxIcon icon) {
 
 }  // namespace
 
-void ShowPlatformBox(QWidget* parent, const PlatformMessage& message) {
-  if (Responder()) {
-    Responder()(message);
-    return;
-  }
-  QMessageBox box(ToQtIcon(message.icon), message.caption, message.text, QMessageBox::Ok, parent);
+int ShowPlatformBox(QWidget* parent, const PlatformMessage& message) {
+  if (Responder()) return Responder()(message);
+  const bool yesNo = message.buttons == BoxButtons::YesNo;
+  QMessageBox box(ToQtIcon(message.icon), message.caption, message.text,
+                  yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, parent);
   box.setTextFormat(Qt::PlainText);
-  box.exec();
+  if (yesNo) {
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  }
+  const int pressed = box.exec();
+  if (!yesNo) return kAnswerOk;
+  return pressed == QMessageBox::Yes ? kAnswerYes : kAnswerNo;
 }
 
 void SetPlatformBoxResponder(PlatformBoxResponder responder) {

@@ -1,6 +1,7 @@
-// The platform's standard message box with an OK button, the one way the program shows it.
+// The platform's standard message box, the one way the program shows it.
 //
-// Tests may install a responder: while one is set, messages go to it instead of a window.
+// Tests may install a responder: while one is set, messages go to it instead of a window and
+// its answer is the box's answer.
 #pragma once
 
 #include <QString>
@@ -11,17 +12,23 @@ class QWidget;
 namespace norvane {
 
 enum class BoxIcon { None, Exclamation, Stop };
+enum class BoxButtons { Ok, YesNo };
+
+// The button that closed a box, with the codes of the standard box.
+enum BoxAnswer : int { kAnswerOk = 1, kAnswerYes = 6, kAnswerNo = 7 };
 
 struct PlatformMessage {
   QString text;
   QString caption;
   BoxIcon icon = BoxIcon::None;
+  BoxButtons buttons = BoxButtons::Ok;
 };
 
-// Shows message modally, owned by parent (may be null), and returns when it is closed.
-void ShowPlatformBox(QWidget* parent, const PlatformMessage& message);
+// Shows message modally, owned by parent (may be null), and returns the answer when it is
+// closed. A Yes/No box closed without a button answers No.
+int ShowPlatformBox(QWidget* parent, const PlatformMessage& message);
 
-using PlatformBoxResponder = std::function<void(const PlatformMessage&)>;
+using PlatformBoxResponder = std::function<int(const PlatformMessage&)>;
 // Replaces the window by responder; an empty function restores the window.
 void SetPlatformBoxResponder(PlatformBoxResponder responder);
 

@@ -1,0 +1,84 @@
+// Opening and saving puzzle files.
+#include <QFileInfo>
+
+#include "files/open_save_dialog.h"
+#include "files/puzzle_file.h"
+#include "ui/main/commands.h"
+#include "ui/main/grid_view.h"
+#include "ui/msgbox/platform_box.h"
+
+namespace norvane {
+namespace {
+
+constexpr std::uint32_t kOpenFlags = 6148;  // the file and its folder must exist
+constexpr std::uint32_t kSaveFlags = 2052;  // the folder must exist
+const char kFilter[] = "SuDoku file (*.sud)";
+
+}  // namespace
+
+void Commands::Open() {
+  if (busy_) return;
+  QString fileName;
+  QString fileTitle;
+  if (!OpenSaveDialog(fileName, fileTitle, kOpenFlags, view_.DialogOwner(), app_folder_,
+                      QStringLiteral(" Select a SuDoku file to open:"),
+                      QString::fromLatin1(kFilter), false) ||
+      fileName.isEmpty())
+    return;
+  LoadPuzzleFile(fileName);
+}
+
+void Commands::LoadPuzzleFile(const QString& path) {
+  if (busy_ || path.isEmpty()) return;
+  view_.SetLoading(true);
+  ClearCells(true);
+  const PuzzleRead read = ReadPuzzleFile(path, CellCount());
+  switch (read.status) {
+    case PuzzleRead::Status::Illegal:
+      ShowPlatformBox(view_.DialogOwner(),
+                      {QStringLiteral("Illigal puzzle file"), view_.ProgramTitle()});
+      view_.SetLoading(false);
+      return;
+    case PuzzleRead::Status::Error:
+      ShowFileError(QStringLiteral("The puzzle file could not be opened:\n") + path +
+                    QStringLiteral("\n\n") + read.error);
+      view_.SetLoading(false);
+      return;
+    case PuzzleRead::Status::Ok:
+      break;
+  }
+  FillCells(read.cells, false);
+  Test_Level();
+  view_.SetLoading(false);
+}
+
+void Commands::Save() {
+  QString fileName;
+  QString fileTitle;
+  if (!OpenSaveDialog(fileName, fileTitle, kSaveFlags, view_.DialogOwner(), app_folder_,
+                      QStringLiteral(" Enter the name of the file to save:"),
+                      QString::fromLatin1(kFilter), true) ||
+      fileName.isEmpty())
+    return;
+  const QString path = SavePathFor(fileName);
+  const QString cells = GridFromCells();
+  if (QFileInfo::exists(path)) {
+    const int answer = ShowPlatformBox(
+        view_.DialogOwner(),
+        {QStringLiteral("File already exists\r\rDo you wish to overwrite this file."),
+         QStringLiteral("File Exists"), BoxIcon::Stop, BoxButtons::YesNo});
+    if (answer != kAnswerYes) return;
+  }
+  // The old file stays until the new one is complete.
+  const SaveOutcome saved = WritePuzzleFile(path, cells);
+  if (!saved.ok) {
+    ShowFileError(QStringLiteral("The puzzle could not be saved to the file:\n") + path +
+                  QStringLiteral("\n\n") + saved.error);
+  }
+}
+
+void Commands::ShowFileError(const QString& text) {
+  ShowPlatformBox(view_.DialogOwner(), {text, view_.ProgramTitle(), BoxIcon::Exclamation});
+}
+
+}  // namespace norvane

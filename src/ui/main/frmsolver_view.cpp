@@ -1,0 +1,71 @@
+// The window's side of the commands: the cells, colours, level label and busy display as the
+// commands see them, and a close that waits for a running engine operation.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+
+#include "ui/main/cell_edit.h"
+#include "ui/main/commands.h"
+#include "ui/main/frmsolver.h"
+
+namespace norvane {
+
+void frmSOLVER::SetAppFolder(const QString& folder) {
+  commands_->SetAppFolder(folder);
+}
+
+QString frmSOLVER::CellText(int k) const {
+  return cells_[k]->text();
+}
+
+void frmSOLVER::WriteCell(int k, const QString& text) {
+  cells_[k]->setText(text);
+}
+
+void frmSOLVER::SetCellColour(int k, std::uint32_t colour) {
+  cells_[k]->SetTextColour(colour);
+}
+
+void frmSOLVER::FocusCell(int k) {
+  cells_[k]->setFocus(Qt::OtherFocusReason);
+}
+
+QPointF frmSOLVER::CellScreenPosition(int k) const {
+  return QPointF(p1_->mapToGlobal(cells_[k]->pos()));
+}
+
+void frmSOLVER::SetLevelText(const QString& text) {
+  levLabel_->setText(text);
+}
+
+void frmSOLVER::ShowBusy(const QString& message, bool show, int value) {
+  lbprog_->setText(show ? message : QString());
+  lbprog_->adjustSize();
+  if (show && !busy_pointer_) QApplication::setOverrideCursor(Qt::WaitCursor);
+  if (!show && busy_pointer_) QApplication::restoreOverrideCursor();
+  busy_pointer_ = show;
+  lbprog_->setVisible(show);
+  prog1_->setVisible(show);
+  prog1_->setValue(value);
+  pg2_->repaint();
+}
+
+void frmSOLVER::closeEvent(QCloseEvent* e) {
+  // Closing inside a running solve would pull the window from under it: close once it ends.
+  if (commands_->Busy()) {
+    close_pending_ = true;
+    e->ignore();
+    return;
+  }
+  QMainWindow::closeEvent(e);
+}
+
+void frmSOLVER::AfterCommand() {
+  if (close_pending_ && !commands_->Busy()) {
+    close_pending_ = false;
+    close();
+  }
+}
+
+}  // namespace norvane

@@ -1,0 +1,42 @@
+// What the window's commands need of the window: the cells, their colours, the level label, the
+// busy display and an owner for dialogs. The main window implements it; tests may fake it.
+#pragma once
+
+#include <QPointF>
+#include <QString>
+#include <cstdint>
+
+#include "files/settings.h"
+
+class QWidget;
+
+namespace norvane {
+
+class GridView {
+ public:
+  virtual ~GridView() = default;
+
+  // Cells are numbered 1 .. CellCount row by row.
+  virtual QString CellText(int k) const = 0;
+  // Writes text into cell k; the write passes the cell's entry check, which may refuse it (the
+  // cell is then empty) and shows no message while Loading is set.
+  virtual void WriteCell(int k, const QString& text) = 0;
+  virtual void SetCellColour(int k, std::uint32_t colour) = 0;  // the text colour, as RGB
+  virtual void FocusCell(int k) = 0;
+  // The screen position of cell k's top-left corner, in pixels.
+  virtual QPointF CellScreenPosition(int k) const = 0;
+
+  virtual bool IsLoading() const = 0;  // true: the entry check shows no messages
+  virtual void SetLoading(bool on) = 0;
+  virtual void SetLevelText(const QString& text) = 0;
+  virtual const Settings& CurrentSettings() const = 0;
+  virtual QString ProgramTitle() const = 0;  // the caption of the platform's message boxes
+
+  // The status strip's busy display: label and bar (0 .. 100) shown while show is true, with the
+  // busy pointer. Redraws the strip at once; lets no events run.
+  virtual void ShowBusy(const QString& message, bool show, int value) = 0;
+
+  virtual QWidget* DialogOwner() = 0;  // the window that owns the commands' dialogs
+};
+
+}  // namespace norvane

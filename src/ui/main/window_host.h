@@ -1,0 +1,36 @@
+// The engine's host in the window: it lets window events run while the engine works, drives the
+// status strip's busy display and puts the hint's questions in the balloon box.
+//
+// Every hook runs on the window's thread, inside the engine operation that calls it. Yield is
+// cheap: it runs the event loop at most once every kYieldIntervalMs, however often the solver
+// calls it; ShowProgress always runs it.
+#pragma once
+
+#include <QElapsedTimer>
+
+#include "engine/host.h"
+
+namespace norvane {
+
+class GridView;
+
+class WindowHost : public EngineHost {
+ public:
+  static constexpr int kYieldIntervalMs = 5;
+
+  explicit WindowHost(GridView& view) : view_(view) {}
+
+  void Yield() override;
+  void ShowProgress(std::string_view message, bool show, int value) override;
+  // The balloon points 22 pixels right of and below the hint cell's top-left corner.
+  bool AskHint(int cell, std::string_view prompt) override;
+  void TellNoHint(std::string_view message) override;
+
+ private:
+  void RunEvents();
+
+  GridView& view_;
+  QElapsedTimer since_events_;
+};
+
+}  // namespace norvane
