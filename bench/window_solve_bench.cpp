@@ -1,12 +1,17 @@
 // A solve run from the window against the engine alone, on the same hard puzzle.
 //
-// "engine" loads the puzzle and runs SolveGrid with no host; "window" types nothing but runs the
-// Solve command on a shown main window whose cells hold the puzzle: it reads the cells, solves
-// with the window's host (busy display, event-loop yields) and writes the results back. Both
-// are repeated and their medians compared. While the window solves, a timer keeps asking the
+// "engine alone" loads the puzzle and runs SolveGrid with no host. "window's host" runs the same
+// solve on the window's engine, with the window's host (busy display, event-loop yields).
+// "Solve command" runs the Solve command on a shown main window whose cells hold the puzzle: it
+// reads the cells, solves and writes the results back through the cells' entry check. Each is
+// repeated and the medians are compared. While the window solves, a timer keeps asking the
 // grid box to repaint, and the longest stretch without a repaint is reported.
 //
-// Usage: window_solve_bench [puzzle-index-in-hard.txt] [repeats]   (QT_QPA_PLATFORM as you like)
+// The default puzzle has 24 givens (the fewest Solve accepts) and many solutions, so the solver
+// climbs its whole ladder and then guesses through every open cell before it gives up: the
+// longest solve a 24-given grid gives here.
+//
+// Usage: window_solve_bench [puzzle] [repeats]   (QT_QPA_PLATFORM as you like)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -14,7 +19,6 @@
 #include <cstdio>
 #include <vector>
 
-#include "common/puzzle_files.h"
 #include "creation/creator.h"
 #include "creation/random.h"
 #include "engine/engine.h"
@@ -24,6 +28,9 @@
 #include "ui/msgbox/msgfrm.h"
 
 namespace {
+
+const char kManySolutions[] =
+    "030000002600000040090000500009700400000050000003004000060007200000019635005200170";
 
 double Median(std::vector<double> values) {
   std::sort(values.begin(), values.end());
@@ -62,9 +69,12 @@ double LongestGap(const std::vector<qint64>& paints, qint64 start, qint64 end) {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const int index = argc > 1 ? std::atoi(argv[1]) : 1;
+  const std::string puzzle = argc > 1 ? argv[1] : kManySolutions;
   const int repeats = argc > 2 ? std::atoi(argv[2]) : 41;
-  const std::string puzzle = norvane::testing::ReadPuzzles("hard.txt").at(index);
+  if (puzzle.size() != 81) {
+    std::fprintf(stderr, "a puzzle is 81 characters\n");
+    return 2;
+  }
 
   norvane::Engine engine;
   norvane::Random random(1);
@@ -85,6 +95,7 @@ int main(int argc, char** argv) {
   repaint.start(10);
 
   std::vector<double> engineMs;
+  std::vector<double> hostMs;
   std::vector<double> windowMs;
   double worstGap = 0;
   for (int i = 0; i < repeats; ++i) {
@@ -92,6 +103,11 @@ int main(int argc, char** argv) {
     qint64 t0 = clock.nsecsElapsed();
     alone.SolveGrid(false);
     engineMs.push_back(static_cast<double>(clock.nsecsElapsed() - t0) / 1e6);
+
+    norvane::LoadGridString(window.engine(), puzzle);
+    t0 = clock.nsecsElapsed();
+    window.engine().SolveGrid(false);
+    hostMs.push_back(static_cast<double>(clock.nsecsElapsed() - t0) / 1e6);
 
     window.commands().Clear_Grid(true);
     window.SetLoading(true);
@@ -106,11 +122,12 @@ int main(int argc, char** argv) {
     worstGap = std::max(worstGap, LongestGap(paintClock.paints, t0, t1));
   }
   const double e = Median(engineMs);
+  const double h = Median(hostMs);
   const double w = Median(windowMs);
   std::printf("puzzle         %s\n", puzzle.c_str());
   std::printf("engine alone   %.2f ms (median of %d)\n", e, repeats);
-  std::printf("from window    %.2f ms (median of %d)\n", w, repeats);
-  std::printf("window/engine  %.3f\n", w / e);
+  std::printf("window's host  %.2f ms (median of %d)  ratio %.3f\n", h, repeats, h / e);
+  std::printf("Solve command  %.2f ms (median of %d)  ratio %.3f\n", w, repeats, w / e);
   std::printf("longest time without a repaint during a window solve: %.1f ms\n", worstGap);
   return 0;
 }

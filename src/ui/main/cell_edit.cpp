@@ -18,12 +18,15 @@ CellEdit::CellEdit(int index, QWidget* parent) : QLineEdit(parent), index_(index
   ApplyPalette();
 }
 
+// A palette change restyles the widget, so an unchanged colour is left alone.
 void CellEdit::SetTextColour(std::uint32_t colour) {
+  if (colour == text_colour_) return;
   text_colour_ = colour;
   ApplyPalette();
 }
 
 void CellEdit::SetBackColour(std::uint32_t colour) {
+  if (colour == back_colour_) return;
   back_colour_ = colour;
   ApplyPalette();
 }
