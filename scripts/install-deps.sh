@@ -8,10 +8,13 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qqwing hyperfine
-  xvfb xauth x11-utils
+  xvfb xauth x11-utils xdotool
   fonts-liberation fontconfig
   imagemagick
   clang-format
+  libzip-dev
+  xclip xdg-utils desktop-file-utils shared-mime-info
+  libreoffice-writer-nogui poppler-utils
 )
 
 missing=()
