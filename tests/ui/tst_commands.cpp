@@ -58,6 +58,9 @@ class TestCommands : public QObject, public norvane::test::WindowFixture {
   void hintPointsAtItsCell();
   void noHintAvailable();
 
+  void settingSwitchesTheBalloonShadow_data();
+  void settingSwitchesTheBalloonShadow();
+
   void engineCommandsWaitForARunningSolve();
   void closeDuringASolveWaitsForIt();
 };
@@ -254,6 +257,25 @@ void TestCommands::noHintAvailable() {
            QStringLiteral("Sorry, but there is no hint available for the current SuDoku."));
   QCOMPARE(Boxes().balloons[0].flags, 64);
   QCOMPARE(Shown(), grid);
+}
+
+void TestCommands::settingSwitchesTheBalloonShadow_data() {
+  QTest::addColumn<int>("value");
+  QTest::addColumn<bool>("noShadow");
+  QTest::newRow("1") << 1 << true;
+  QTest::newRow("0") << 0 << false;
+  QTest::newRow("10") << 10 << false;  // only 1 switches the shadow off
+}
+
+void TestCommands::settingSwitchesTheBalloonShadow() {
+  QFETCH(int, value);
+  QFETCH(bool, noShadow);
+  norvane::Settings settings = DefaultSettings();
+  settings.NoAlphaBlending = static_cast<std::int16_t>(value);
+  Window().SetSettings(settings);
+  QCOMPARE(norvane::NoAlphaBlending(), noShadow);
+  Window().SetSettings(DefaultSettings());
+  QVERIFY(!norvane::NoAlphaBlending());
 }
 
 // Every engine command given while a solve runs is ignored; the solve finishes undisturbed.

@@ -38,7 +38,8 @@ QFont CellFont() {
 
 frmSOLVER::frmSOLVER(Engine& engine, Creator& creator, const Settings& settings,
                      std::function<void()> initialise, QWidget* parent)
-    : QMainWindow(parent), engine_(engine), settings_(settings) {
+    : QMainWindow(parent), engine_(engine) {
+  SetSettings(settings);
   setWindowTitle(QStringLiteral("Norvane"));
   setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(48))));
   setAttribute(Qt::WA_QuitOnClose);

@@ -55,7 +55,9 @@ class frmSOLVER : public QMainWindow, public GridView {
 
   // --- Settings and colours -------------------------------------------------------------------
   const Settings& CurrentSettings() const { return settings_; }
-  void SetSettings(const Settings& settings) { settings_ = settings; }
+  // Takes settings; the balloon boxes draw no shadow from the next one on when NoAlphaBlending
+  // is 1. The colours take effect with Reset_Colors.
+  void SetSettings(const Settings& settings);
   void Reset_Colors();  // applies the colour settings to the grid box and the cells
 
   // --- Cell entry -----------------------------------------------------------------------------
