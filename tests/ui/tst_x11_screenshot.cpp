@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ui/x11_driver.h"
+
 namespace {
 
 const QRgb kCell = qRgb(255, 255, 192);  // the default cell colour
@@ -42,6 +44,8 @@ class tst_x11_screenshot : public QObject {
 };
 
 void tst_x11_screenshot::gridMatchesTheLayout() {
+  if (!norvane::x11::DisplayPresent())
+    QSKIP("No X display: run under xvfb-run (scripts/test.sh does).");
   QTemporaryDir folder;
   QVERIFY(folder.isValid());
   const QString program = folder.filePath("norvane");
@@ -122,5 +126,5 @@ void tst_x11_screenshot::gridMatchesTheLayout() {
   QVERIFY(Is(shot, left + 440 + 91, middle, kRoot));
 }
 
-QTEST_MAIN(tst_x11_screenshot)
+NORVANE_X11_TEST_MAIN(tst_x11_screenshot)
 #include "tst_x11_screenshot.moc"
