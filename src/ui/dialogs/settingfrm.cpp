@@ -1,0 +1,154 @@
+#include "ui/dialogs/settingfrm.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <utility>
+
+#include "files/ini_access.h"
+#include "ui/controls/colour_picker.h"
+#include "ui/main/colours.h"
+
+namespace norvane {
+namespace {
+
+constexpr std::uint32_t kDialogColour = 16761024;  // a light blue
+
+// The pickers' labels, top to bottom; picker i sits beside label i.
+constexpr const char* kPickerLabels[3] = {
+    "Font colour for Sudoku numbers entered: ",
+    "Colour for background of Sudoku: ",
+    "Colour for Sudoku numbers squares: ",
+};
+
+void SetBackground(QWidget* widget, const QColor& colour) {
+  QPalette pal = widget->palette();
+  pal.setColor(QPalette::Window, colour);
+  widget->setPalette(pal);
+  widget->setAutoFillBackground(true);
+}
+
+void WriteSetting(const char* key, qlonglong value, const QString& iniPath) {
+  WriteIniValue(QString::fromLatin1(kSettingsSection), QString::fromLatin1(key),
+                QString::number(value), iniPath);
+}
+
+}  // namespace
+
+SettingFrm::SettingFrm(const QString& iniPath, std::function<void(const Settings&)> apply,
+                       QWidget* parent)
+    : QDialog(parent,
+              Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      iniPath_(iniPath),
+      apply_(std::move(apply)) {
+  setWindowTitle(QStringLiteral(" Settings"));
+  SetBackground(this, ToQColor(kDialogColour));
+
+  tabs_ = new QTabWidget(this);
+  tabs_->addTab(BuildGeneralPanel(), QStringLiteral("General"));
+
+  auto* buttons = new QHBoxLayout;
+  buttons->addStretch();
+  // Left to right: Cancel, OK, Apply.
+  for (int i : {2, 1, 0}) {
+    static constexpr const char* kCaptions[3] = {"Apply", "OK", "Cancel"};
+    command1_[i] = new QPushButton(QString::fromLatin1(kCaptions[i]), this);
+    connect(command1_[i], &QPushButton::clicked, this, [this, i] { Command1_Click(i); });
+    buttons->addWidget(command1_[i]);
+  }
+  command1_[1]->setDefault(true);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_);
+  layout->addLayout(buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  acquire_settings();
+}
+
+QWidget* SettingFrm::BuildGeneralPanel() {
+  auto* page = new QWidget;
+  auto* pageLayout = new QVBoxLayout(page);
+  pageLayout->setContentsMargins(6, 6, 6, 6);
+
+  auto* panel = new QFrame(page);
+  panel->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  SetBackground(panel, Qt::white);
+  pageLayout->addWidget(panel);
+
+  auto* grid = new QGridLayout(panel);
+  grid->setContentsMargins(16, 14, 16, 14);
+  grid->setHorizontalSpacing(4);
+  grid->setVerticalSpacing(10);
+  for (int i = 0; i < 3; ++i) {
+    auto* label = new QLabel(QString::fromLatin1(kPickerLabels[i]), panel);
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    cp1_[i] = new ColourPicker(panel);
+    label->setBuddy(cp1_[i]);
+    grid->addWidget(label, i, 0);
+    grid->addWidget(cp1_[i], i, 1, Qt::AlignLeft);
+  }
+  // The caption stands to the left of the box, which lines up with the pickers' right edges.
+  check1_ = new QCheckBox(QStringLiteral("Turn off Alpha blending when using with VISTA:"), panel);
+  check1_->setLayoutDirection(Qt::RightToLeft);
+  grid->addWidget(check1_, 3, 0, 1, 2, Qt::AlignRight | Qt::AlignAbsolute);
+  return page;
+}
+
+void SettingFrm::acquire_settings() {
+  const Settings s = ReadSettings(iniPath_);
+  check1_->setChecked(s.NoAlphaBlending == 1);
+  cp1_[0]->SetColor(s.SudFontCol);
+  cp1_[1]->SetColor(s.SudBackCol);
+  cp1_[2]->SetColor(s.SudSqrCol);
+}
+
+Settings SettingFrm::ControlValues() const {
+  Settings s;
+  s.SudFontCol = cp1_[0]->Color();
+  s.SudBackCol = cp1_[1]->Color();
+  s.SudSqrCol = cp1_[2]->Color();
+  s.NoAlphaBlending = check1_->isChecked() ? 1 : 0;
+  return s;
+}
+
+void SettingFrm::Apply_Settings() {
+  const Settings s = ControlValues();
+  WriteSetting("SudBackCol", s.SudBackCol, iniPath_);
+  WriteSetting("SudFontCol", s.SudFontCol, iniPath_);
+  WriteSetting("SudSqrCol", s.SudSqrCol, iniPath_);
+  WriteSetting("NoAlphaBlending", s.NoAlphaBlending, iniPath_);
+  if (apply_) apply_(s);
+}
+
+void SettingFrm::Command1_Click(int index) {
+  switch (index) {
+    case 0:
+      Apply_Settings();
+      break;
+    case 1:
+      Apply_Settings();
+      accept();
+      break;
+    default:
+      reject();
+      break;
+  }
+}
+
+void SettingFrm::showEvent(QShowEvent* e) {
+  QDialog::showEvent(e);
+  if (e->spontaneous()) return;
+  const QRect avail = screen()->availableGeometry();
+  const QSize outer = frameGeometry().size();
+  move(avail.left() + (avail.width() - outer.width()) / 2,
+       avail.top() + (avail.height() - outer.height()) / 2);
+}
+
+}  // namespace norvane
