@@ -24,6 +24,7 @@ int main(int argc, char** argv) {
     creator.InitLevelNames();
   });
   window.SetAppFolder(startup->AppFolder);
+  window.SetIniPath(startup->IniPath);
   window.show();
   return app.exec();
 }

@@ -154,10 +154,10 @@ void TestToolbar::artworkHasNoMaskColourLeft() {
 
 void TestToolbar::checkButtonsFlipBackAfterCommand_data() {
   QTest::addColumn<int>("button");
-  QTest::addColumn<QString>("boxCaption");  // what the command says on an empty grid
+  QTest::addColumn<QString>("boxCaption");  // the box or dialog the command shows
   QTest::newRow("solve") << 4 << QStringLiteral("Incomplete");
   QTest::newRow("hint") << 5 << QStringLiteral("Hints");
-  QTest::newRow("settings") << 10 << QString();
+  QTest::newRow("settings") << 10 << QStringLiteral(" Settings");
 }
 
 void TestToolbar::checkButtonsFlipBackAfterCommand() {
@@ -170,12 +170,19 @@ void TestToolbar::checkButtonsFlipBackAfterCommand() {
     pressedWhileRunning = TB1()->IsChecked(button);
     return 1;
   });
+  if (button == 10) {  // the settings dialog, closed without a change
+    norvane::test::AnswerNextDialog<QDialog>([&](QDialog* dialog) {
+      caption = dialog->windowTitle();
+      pressedWhileRunning = TB1()->IsChecked(button);
+      dialog->reject();
+    });
+  }
   QSignalSpy checks(TB1(), &ToolbarControl::ButtonCheck);
   QTest::mouseClick(TB1(), Qt::LeftButton, {}, TB1()->ButtonRect(button).center());
   norvane::SetBalloonResponder({});
   QCOMPARE(checks.size(), 1);
   QCOMPARE(caption, boxCaption);
-  QCOMPARE(pressedWhileRunning, !boxCaption.isEmpty());
+  QVERIFY(pressedWhileRunning);
   QVERIFY(!TB1()->IsChecked(button));
 }
 

@@ -47,6 +47,9 @@ class Commands {
   void Save();
   void LoadPuzzleFile(const QString& path);  // the cells from the file, then the rating
 
+  // --- Settings (commands_settings.cpp) -------------------------------------------------------
+  void ShowSettings();  // pending events run first, then the settings dialog, modal
+
  private:
   // Marks an engine operation as running for its lifetime.
   class BusyScope {

@@ -68,7 +68,8 @@ class frmSOLVER : public QMainWindow, public GridView {
 
   // --- Commands --------------------------------------------------------------------------------
   Commands& commands() const { return *commands_; }
-  void SetAppFolder(const QString& folder);  // where the file dialogs start
+  void SetAppFolder(const QString& folder);                   // where the file dialogs start
+  void SetIniPath(const QString& path) { ini_path_ = path; }  // the settings file
 
   // --- GridView: what the commands use ------------------------------------------------------
   QString CellText(int k) const override;
@@ -80,6 +81,8 @@ class frmSOLVER : public QMainWindow, public GridView {
   void SetLoading(bool on) override { Loading = on; }
   void SetLevelText(const QString& text) override;
   QString ProgramTitle() const override { return windowTitle(); }
+  void ApplySettings(const Settings& settings) override;
+  QString IniPath() const override { return ini_path_; }
   void ShowBusy(const QString& message, bool show, int value) override;
   QWidget* DialogOwner() override { return this; }
 
@@ -155,6 +158,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   std::unique_ptr<Commands> commands_;
   bool busy_pointer_ = false;   // the busy pointer is on
   bool close_pending_ = false;  // a close came while an engine operation ran
+  QString ini_path_;
 };
 
 }  // namespace norvane

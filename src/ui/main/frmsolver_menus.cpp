@@ -98,7 +98,8 @@ void frmSOLVER::OnButtonCheck(int n, int /*state*/) {
       Run([&c] { c.Show_Hint(); });
       break;
     case ToolButton::Settings:
-      break;  // the settings dialog comes with its command
+      Run([&c] { c.ShowSettings(); });
+      break;
     default:
       return;
   }

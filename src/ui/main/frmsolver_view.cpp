@@ -17,6 +17,11 @@ void frmSOLVER::SetSettings(const Settings& settings) {
   SetNoAlphaBlending(settings_.NoAlphaBlending == 1);
 }
 
+void frmSOLVER::ApplySettings(const Settings& settings) {
+  SetSettings(settings);
+  Reset_Colors();
+}
+
 void frmSOLVER::SetAppFolder(const QString& folder) {
   commands_->SetAppFolder(folder);
 }

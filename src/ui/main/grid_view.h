@@ -30,6 +30,10 @@ class GridView {
   virtual void SetLoading(bool on) = 0;
   virtual void SetLevelText(const QString& text) = 0;
   virtual const Settings& CurrentSettings() const = 0;
+  // Takes new settings: the colours repaint the grid at once (symbols shown in black stay
+  // black), NoAlphaBlending counts from the next balloon box on.
+  virtual void ApplySettings(const Settings& settings) = 0;
+  virtual QString IniPath() const = 0;       // the settings file
   virtual QString ProgramTitle() const = 0;  // the caption of the platform's message boxes
 
   // The status strip's busy display: label and bar (0 .. 100) shown while show is true, with the
