@@ -47,6 +47,10 @@ class Commands {
   void Save();
   void LoadPuzzleFile(const QString& path);  // the cells from the file, then the rating
 
+  // --- Picture and document (commands_export.cpp) --------------------------------------------
+  void CopyPicture();  // the grid box as displayed, onto the clipboard
+  void Export();       // the grid in a new word-processor document, opened on the desktop
+
   // --- Settings (commands_settings.cpp) -------------------------------------------------------
   void ShowSettings();  // pending events run first, then the settings dialog, modal
 

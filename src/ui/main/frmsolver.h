@@ -84,7 +84,10 @@ class frmSOLVER : public QMainWindow, public GridView {
   void ApplySettings(const Settings& settings) override;
   QString IniPath() const override { return ini_path_; }
   void ShowBusy(const QString& message, bool show, int value) override;
+  void ShowStatusNote(const QString& text) override;
   QWidget* DialogOwner() override { return this; }
+  QWidget* GridBox() override { return p1_; }
+  QWidget* FocusSink() override;
 
   // --- Parts, for the commands and for tests --------------------------------------------------
   CellEdit* txtCELL(int k) const { return cells_[k]; }  // 0 (template) .. 81

@@ -67,7 +67,6 @@ void frmSOLVER::BuildToolbar() {
   connect(tb1_, &ToolbarControl::ButtonCheck, this, &frmSOLVER::OnButtonCheck);
 }
 
-// The copy, export and settings buttons come with their commands.
 void frmSOLVER::OnButtonClick(int n) {
   Commands& c = *commands_;
   switch (static_cast<ToolButton>(n)) {
@@ -79,6 +78,10 @@ void frmSOLVER::OnButtonClick(int n) {
       return Run([&c] { c.Reset_Grid(); });
     case ToolButton::Clear:
       return Run([&c] { c.Clear_Grid(true); });
+    case ToolButton::CopyPicture:
+      return Run([&c] { c.CopyPicture(); });
+    case ToolButton::Export:
+      return Run([&c] { c.Export(); });
     default:
       return;
   }

@@ -62,6 +62,16 @@ void frmSOLVER::ShowBusy(const QString& message, bool show, int value) {
   pg2_->repaint();
 }
 
+void frmSOLVER::ShowStatusNote(const QString& text) {
+  lbprog_->setText(text);
+  lbprog_->adjustSize();
+  lbprog_->setVisible(true);
+}
+
+QWidget* frmSOLVER::FocusSink() {
+  return text1_;
+}
+
 void frmSOLVER::closeEvent(QCloseEvent* e) {
   // Closing inside a running solve would pull the window from under it: close once it ends.
   if (commands_->Busy()) {

@@ -40,7 +40,12 @@ class GridView {
   // busy pointer. Redraws the strip at once; lets no events run.
   virtual void ShowBusy(const QString& message, bool show, int value) = 0;
 
+  // A note left in the status strip until the next busy display.
+  virtual void ShowStatusNote(const QString& text) = 0;
+
   virtual QWidget* DialogOwner() = 0;  // the window that owns the commands' dialogs
+  virtual QWidget* GridBox() = 0;      // the box that holds the cells, as displayed
+  virtual QWidget* FocusSink() = 0;    // takes the focus so that no cell shows a caret
 };
 
 }  // namespace norvane
