@@ -2,9 +2,11 @@
 // environment that knows no application for documents, so it ends with the timed balloon.
 #include <QClipboard>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
+#include <QPointer>
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -27,6 +29,7 @@ class TestCommandsExport : public QObject, public norvane::test::WindowFixture {
 
   void copyPutsTheGridOnTheClipboard();
   void exportWithoutAnApplicationKeepsTheFileAndSaysWhere();
+  void theTimedBoxClosesItselfAfterEightSeconds();
 
  private:
   QTemporaryDir home_;  // the temporary folder and an empty desktop environment
@@ -77,6 +80,26 @@ void TestCommandsExport::exportWithoutAnApplicationKeepsTheFileAndSaysWhere() {
   QVERIFY(!Window().Prog1()->isVisible());
   QCOMPARE(QApplication::overrideCursor(), nullptr);
   QVERIFY(!Do().Busy());
+}
+
+// The real balloon this time: it stays on screen while the window goes on, and goes by itself.
+void TestCommandsExport::theTimedBoxClosesItselfAfterEightSeconds() {
+  norvane::SetBalloonResponder({});
+  QElapsedTimer clock;
+  clock.start();
+  Click(norvane::ToolButton::Export);
+  norvane::msgFrm* box = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (auto* balloon = qobject_cast<norvane::msgFrm*>(w); balloon && balloon->isVisible())
+      box = balloon;
+  QVERIFY(box != nullptr);
+  QCOMPARE(box->findChild<QLabel*>(QStringLiteral("aTitle"))->text(),
+           QStringLiteral("Document creation cancelled"));
+  QVERIFY(!Window().Prog1()->isVisible());  // the status strip is idle while the box shows
+  QCOMPARE(QApplication::overrideCursor(), nullptr);
+  QPointer<norvane::msgFrm> watch(box);
+  QTRY_VERIFY_WITH_TIMEOUT(watch.isNull() || !watch->isVisible(), 12000);
+  QVERIFY(clock.elapsed() >= 7500);  // it did not go before its time
 }
 
 QTEST_MAIN(TestCommandsExport)
