@@ -14,6 +14,7 @@ packages=(
   clang-format
   libzip-dev
   xclip xdg-utils desktop-file-utils shared-mime-info
+  appstream dpkg-dev file
   libreoffice-writer-nogui poppler-utils
 )
 

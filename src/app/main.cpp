@@ -1,6 +1,10 @@
-// Start-up: the settings file in the program's folder (or the first-run agreement), then the
-// main window, which lives as long as the program.
+// Start-up: the settings file beside the program (a portable copy) or in the user's configuration
+// folder (an installed copy), or the first-run agreement; then the main window, which lives as
+// long as the program.
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 #include "creation/creator.h"
 #include "creation/random.h"
@@ -9,10 +13,28 @@
 #include "ui/dialogs/startup_hooks.h"
 #include "ui/main/frmsolver.h"
 
+namespace {
+
+// An installed copy is recognised by its AppStream metadata, which the installation puts at
+// NORVANE_INSTALLED_MARKER relative to the program's folder; a build tree or a copied program
+// folder has none.
+bool HoldsInstalledProgram(const QString& folder) {
+  return QFileInfo::exists(QDir(folder).filePath(QStringLiteral(NORVANE_INSTALLED_MARKER)));
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  const auto startup =
-      norvane::RunStartup(QCoreApplication::applicationDirPath(), norvane::MakeStartupHooks());
+  // The configuration folder becomes <XDG_CONFIG_HOME>/norvane.
+  QCoreApplication::setApplicationName(QStringLiteral("norvane"));
+  QGuiApplication::setDesktopFileName(QStringLiteral(NORVANE_APP_ID));
+
+  const QString programFolder = QCoreApplication::applicationDirPath();
+  const norvane::ProgramPlaces places = norvane::ChooseProgramPlaces(
+      programFolder, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
+      {norvane::CanCreateFileIn, HoldsInstalledProgram});
+  const auto startup = norvane::RunStartup(places.SettingsFolder, norvane::MakeStartupHooks());
   if (!startup) return 0;
 
   // The program's one engine, and the generator seeded from the clock as the window starts.
@@ -23,7 +45,7 @@ int main(int argc, char** argv) {
     creator.FillLevelTemplates();
     creator.InitLevelNames();
   });
-  window.SetAppFolder(startup->AppFolder);
+  window.SetAppFolder(places.Portable ? startup->AppFolder : norvane::UserDocumentsFolder());
   window.SetIniPath(startup->IniPath);
   window.show();
   return app.exec();

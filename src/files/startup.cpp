@@ -1,7 +1,11 @@
 #include "files/startup.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QTemporaryFile>
 
 #include "files/ini_access.h"
 
@@ -14,6 +18,30 @@ void CreateEmptyFile(const QString& path) {
 }
 
 }  // namespace
+
+bool CanCreateFileIn(const QString& folder) {
+  if (!QFileInfo(folder).isDir()) return false;
+  QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".write-probe-XXXXXX")));
+  return probe.open();  // gone again when probe goes out of scope
+}
+
+ProgramPlaces ChooseProgramPlaces(const QString& programFolder, const QString& configFolder,
+                                  const FolderProbe& probe) {
+  const QString iniBesideProgram =
+      AppFolderFrom(programFolder) + QString::fromLatin1(kSettingsFileName);
+  if (GetFileExist(iniBesideProgram)) return {programFolder, true};
+  if (!probe.IsInstalled(programFolder) && probe.CanWrite(programFolder)) {
+    return {programFolder, true};
+  }
+  QDir().mkpath(configFolder);
+  return {configFolder, false};
+}
+
+QString UserDocumentsFolder() {
+  const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+  if (!documents.isEmpty() && QFileInfo(documents).isDir()) return documents;
+  return QDir::homePath();
+}
 
 QString MissingIniText(const QString& iniPath) {
   return QStringLiteral("Norvane failed to create the file ") + iniPath + QLatin1Char('\n') +

@@ -51,6 +51,14 @@ class TestSettingsStartup : public QObject {
   void firstRunAccepted();
   void firstRunFileCannotBeCreated();
   void folderNamedLikeTheFile();
+  void programPlaces_data();
+  void programPlaces();
+  void firstRunInConfigFolder();
+  void configFolderThatCannotBeCreated();
+  void canCreateFileIn_data();
+  void canCreateFileIn();
+  void userDocumentsFolder_data();
+  void userDocumentsFolder();
 };
 
 void TestSettingsStartup::readSettings_data() {
@@ -176,6 +184,149 @@ void TestSettingsStartup::folderNamedLikeTheFile() {
   QVERIFY(!norvane::RunStartup(dir.path(), Hooks(log, true)));
   QCOMPARE(log.agreements, 1);
   QCOMPARE(log.missing.size(), 1);
+}
+
+namespace {
+
+// A probe that answers from fixed facts and notes which questions were asked.
+norvane::FolderProbe FixedProbe(bool installed, bool writable, QStringList& asked) {
+  return {[&asked, writable](const QString&) {
+            asked << QStringLiteral("write");
+            return writable;
+          },
+          [&asked, installed](const QString&) {
+            asked << QStringLiteral("installed");
+            return installed;
+          }};
+}
+
+}  // namespace
+
+void TestSettingsStartup::programPlaces_data() {
+  QTest::addColumn<bool>("iniBeside");  // the program's folder holds SuDoku.ini
+  QTest::addColumn<bool>("installed");
+  QTest::addColumn<bool>("writable");
+  QTest::addColumn<bool>("portable");
+  QTest::addColumn<QStringList>("asked");
+  const QStringList none;
+  const QStringList installedOnly{QStringLiteral("installed")};
+  const QStringList both{QStringLiteral("installed"), QStringLiteral("write")};
+
+  QTest::newRow("writable folder of a copied program") << false << false << true << true << both;
+  QTest::newRow("read-only folder") << false << false << false << false << both;
+  // An installed copy never puts a probe file into its folder.
+  QTest::newRow("installed in a writable folder")
+      << false << true << true << false << installedOnly;
+  QTest::newRow("installed in a read-only folder")
+      << false << true << false << false << installedOnly;
+  QTest::newRow("settings file beside a read-only program")
+      << true << false << false << true << none;
+  QTest::newRow("settings file beside an installed program")
+      << true << true << false << true << none;
+}
+
+void TestSettingsStartup::programPlaces() {
+  QFETCH(bool, iniBeside);
+  QFETCH(bool, installed);
+  QFETCH(bool, writable);
+  QFETCH(bool, portable);
+  QFETCH(QStringList, asked);
+  QTemporaryDir program;
+  QTemporaryDir config;
+  const QString configFolder = config.filePath(QStringLiteral("norvane"));
+  if (iniBeside) WriteAll(program.filePath(QStringLiteral("SuDoku.ini")), "");
+  QStringList log;
+
+  const norvane::ProgramPlaces places = norvane::ChooseProgramPlaces(
+      program.path(), configFolder, FixedProbe(installed, writable, log));
+  QCOMPARE(places.Portable, portable);
+  QCOMPARE(places.SettingsFolder, portable ? program.path() : configFolder);
+  QCOMPARE(QFileInfo(configFolder).isDir(), !portable);
+  QCOMPARE(log, asked);
+}
+
+void TestSettingsStartup::firstRunInConfigFolder() {
+  QTemporaryDir program;
+  QTemporaryDir config;
+  const QString configFolder = config.filePath(QStringLiteral("deeper/norvane"));
+  QStringList asked;
+  const auto places =
+      norvane::ChooseProgramPlaces(program.path(), configFolder, FixedProbe(true, true, asked));
+  HookLog log;
+  const auto result = norvane::RunStartup(places.SettingsFolder, Hooks(log, true));
+  QVERIFY(result);
+  QCOMPARE(log.agreements, 1);
+  QCOMPARE(result->IniPath, configFolder + QStringLiteral("/SuDoku.ini"));
+  QCOMPARE(QFileInfo(result->IniPath).size(), 0);
+  QVERIFY(QDir(program.path()).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+  // The next start finds the file there and asks no more.
+  const auto again =
+      norvane::ChooseProgramPlaces(program.path(), configFolder, FixedProbe(true, true, asked));
+  QVERIFY(norvane::RunStartup(again.SettingsFolder, Hooks(log, false)));
+  QCOMPARE(log.agreements, 1);
+}
+
+// A configuration folder under a plain file: after the agreement, the "Missing ini file"
+// message names the file that could not be created there.
+void TestSettingsStartup::configFolderThatCannotBeCreated() {
+  QTemporaryDir program;
+  QTemporaryDir config;
+  const QString blocker = config.filePath(QStringLiteral("file"));
+  WriteAll(blocker, "x");
+  const QString configFolder = blocker + QStringLiteral("/norvane");
+  QStringList asked;
+  const auto places =
+      norvane::ChooseProgramPlaces(program.path(), configFolder, FixedProbe(false, false, asked));
+  QCOMPARE(places.SettingsFolder, configFolder);
+  HookLog log;
+  QVERIFY(!norvane::RunStartup(places.SettingsFolder, Hooks(log, true)));
+  QCOMPARE(log.missing, QStringList{norvane::MissingIniText(configFolder + "/SuDoku.ini")});
+}
+
+void TestSettingsStartup::canCreateFileIn_data() {
+  QTest::addColumn<QString>("folder");  // "<tmp>" stands for a fresh temporary folder
+  QTest::addColumn<bool>("expected");
+  QTest::newRow("empty folder") << "<tmp>" << true;
+  QTest::newRow("missing folder") << "<tmp>/missing" << false;
+  QTest::newRow("a file, not a folder") << "<tmp>/file" << false;
+  // Permission bits do not stop root; the probe still finds a folder nobody can write.
+  QTest::newRow("folder of a virtual file system") << "/proc" << false;
+}
+
+void TestSettingsStartup::canCreateFileIn() {
+  QFETCH(QString, folder);
+  QFETCH(bool, expected);
+  QTemporaryDir dir;
+  WriteAll(dir.filePath(QStringLiteral("file")), "x");
+  folder.replace(QStringLiteral("<tmp>"), dir.path());
+  QCOMPARE(norvane::CanCreateFileIn(folder), expected);
+  // The probe file is gone again.
+  QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+           QStringList{QStringLiteral("file")});
+}
+
+void TestSettingsStartup::userDocumentsFolder_data() {
+  QTest::addColumn<bool>("hasDocuments");
+  QTest::newRow("documents folder exists") << true;
+  QTest::newRow("no documents folder: home") << false;
+}
+
+void TestSettingsStartup::userDocumentsFolder() {
+  QFETCH(bool, hasDocuments);
+  QTemporaryDir home;
+  if (hasDocuments) QVERIFY(QDir(home.path()).mkdir(QStringLiteral("Documents")));
+  const QByteArray oldHome = qgetenv("HOME");
+  const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+  qputenv("HOME", home.path().toLocal8Bit());
+  qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toLocal8Bit());
+  const QString folder = norvane::UserDocumentsFolder();
+  qputenv("HOME", oldHome);
+  if (oldConfig.isNull()) {
+    qunsetenv("XDG_CONFIG_HOME");
+  } else {
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+  }
+  QCOMPARE(folder, hasDocuments ? home.filePath(QStringLiteral("Documents")) : home.path());
 }
 
 QTEST_GUILESS_MAIN(TestSettingsStartup)
