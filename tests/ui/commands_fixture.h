@@ -109,6 +109,42 @@ class WindowFixture {
     return grid;
   }
   QString Level() const { return window_->LevLabel()->text(); }
+
+  // The grid as the user sees it: the symbols, each cell's text colour and the level label.
+  struct Look {
+    QString cells;
+    QList<std::uint32_t> colours;
+    QString level;
+  };
+  Look Seen() const {
+    Look look{Shown(), {}, Level()};
+    for (int k = 1; k <= 81; ++k) look.colours << Cell(k)->TextColour();
+    return look;
+  }
+  // Fails the test unless the grid looks as expected.
+  void ExpectLook(const Look& expected) const {
+    const Look now = Seen();
+    QCOMPARE(now.cells, expected.cells);
+    QCOMPARE(now.level, expected.level);
+    for (int k = 1; k <= 81; ++k)
+      QVERIFY2(now.colours[k - 1] == expected.colours[k - 1],
+               qPrintable(QStringLiteral("the colour of cell %1").arg(k)));
+  }
+
+  // A key pressed where the keyboard focus is, as the user presses it.
+  void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
+    QWidget* focus = FocusForKeys();
+    QVERIFY2(focus != nullptr, "no widget has the keyboard focus");
+    QTest::keyClick(focus, key, modifiers);
+  }
+  // Types text one key at a time, each key where the focus is when it comes.
+  void Type(const QString& text) const {
+    for (const QChar c : text) {
+      QWidget* focus = FocusForKeys();
+      QVERIFY2(focus != nullptr, "no widget has the keyboard focus");
+      QTest::keyClick(focus, c.toLatin1());
+    }
+  }
   // A real click on a toolbar button.
   void Click(ToolButton button) const {
     ToolbarControl* tb = window_->TB1();
@@ -116,6 +152,16 @@ class WindowFixture {
   }
 
  private:
+  // The offscreen platform activates a pop-up menu when it opens but not the window again when
+  // it closes (a desktop does): the window is made active again before the next key.
+  QWidget* FocusForKeys() const {
+    if (QApplication::focusWidget() == nullptr && window_->isVisible()) {
+      QApplication::setActiveWindow(window_.get());
+      if (!QTest::qWaitFor([] { return QApplication::focusWidget() != nullptr; })) return nullptr;
+    }
+    return QApplication::focusWidget();
+  }
+
   std::unique_ptr<ProgramParts> parts_;
   std::unique_ptr<frmSOLVER> window_;
   std::unique_ptr<BoxAnswers> boxes_;

@@ -1,9 +1,13 @@
 #include "ui/controls/toolbar.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QHash>
 #include <QHelpEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QToolTip>
 
 namespace norvane {
@@ -23,9 +27,108 @@ QImage Transparent(const QImage& image, QColor maskColor) {
   return out;
 }
 
+// One button as a screen reader sees it: named by its tooltip, pressed by its press action.
+class ButtonAccessible : public QAccessibleInterface, public QAccessibleActionInterface {
+ public:
+  ButtonAccessible(ToolbarControl* bar, int index) : bar_(bar), index_(index) {}
+
+  bool isValid() const override { return bar_ && !bar_->ButtonRect(index_).isNull(); }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return bar_ ? bar_->window()->windowHandle() : nullptr; }
+  QAccessibleInterface* parent() const override {
+    return QAccessible::queryAccessibleInterface(bar_.data());
+  }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Name && bar_ ? bar_->ToolTipOf(index_) : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override {
+    if (!bar_) return {};
+    const QRect r = bar_->ButtonRect(index_);
+    return {bar_->mapToGlobal(r.topLeft()), r.size()};
+  }
+  QAccessible::Role role() const override { return QAccessible::Button; }
+  QAccessible::State state() const override {
+    QAccessible::State s;
+    if (!bar_ || !bar_->isVisible()) s.invisible = true;
+    if (bar_ && bar_->IsCheckType(index_)) {
+      s.checkable = true;
+      s.checked = bar_->IsChecked(index_);
+    }
+    return s;
+  }
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ActionInterface ? static_cast<QAccessibleActionInterface*>(this)
+                                                : nullptr;
+  }
+
+  QStringList actionNames() const override { return {pressAction()}; }
+  void doAction(const QString& name) override {
+    if (name == pressAction() && bar_) bar_->Press(index_);
+  }
+  QStringList keyBindingsForAction(const QString&) const override { return {}; }
+
+ private:
+  QPointer<ToolbarControl> bar_;
+  int index_;
+};
+
+// The toolbar as a screen reader sees it: a tool bar whose children are its buttons.
+class ToolbarAccessible : public QAccessibleWidget {
+ public:
+  explicit ToolbarAccessible(ToolbarControl* bar) : QAccessibleWidget(bar, QAccessible::ToolBar) {}
+  ~ToolbarAccessible() override {
+    for (const QAccessible::Id id : std::as_const(ids_)) QAccessible::deleteAccessibleInterface(id);
+  }
+
+  int childCount() const override { return Bar()->ButtonCount(); }
+  QAccessibleInterface* child(int i) const override {
+    if (i < 0 || i >= childCount()) return nullptr;
+    if (const auto it = ids_.constFind(i); it != ids_.constEnd())
+      return QAccessible::accessibleInterface(*it);
+    auto* button = new ButtonAccessible(Bar(), i + 1);
+    ids_.insert(i, QAccessible::registerAccessibleInterface(button));
+    return button;
+  }
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    for (auto it = ids_.constBegin(); it != ids_.constEnd(); ++it) {
+      if (QAccessible::accessibleInterface(it.value()) == child) return it.key();
+    }
+    return -1;
+  }
+  QAccessibleInterface* childAt(int x, int y) const override {
+    const QPoint at = Bar()->mapFromGlobal(QPoint(x, y));
+    for (int i = 0; i < childCount(); ++i) {
+      if (Bar()->ButtonRect(i + 1).contains(at)) return child(i);
+    }
+    return nullptr;
+  }
+
+ private:
+  ToolbarControl* Bar() const { return static_cast<ToolbarControl*>(widget()); }
+
+  mutable QHash<int, QAccessible::Id> ids_;  // button index from 0 -> its registered interface
+};
+
+QAccessibleInterface* ToolbarAccessibleFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String(ToolbarControl::staticMetaObject.className())) return nullptr;
+  auto* bar = qobject_cast<ToolbarControl*>(object);
+  return bar != nullptr ? new ToolbarAccessible(bar) : nullptr;
+}
+
 }  // namespace
 
 ToolbarControl::ToolbarControl(QWidget* parent) : QWidget(parent) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(&ToolbarAccessibleFactory);
+    return true;
+  }();
+  Q_UNUSED(accessible);
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   BackColor = palette().color(QPalette::Button);
@@ -127,10 +230,15 @@ void ToolbarControl::mouseReleaseEvent(QMouseEvent* e) {
   down_ = 0;
   update();
   if (n == 0 || ButtonAt(e->position().toPoint()) != n) return;
-  if (buttons_[n - 1].checkType) {
-    CheckButton(n, false);
+  Press(n);
+}
+
+void ToolbarControl::Press(int index) {
+  if (ButtonRect(index).isNull()) return;
+  if (buttons_[index - 1].checkType) {
+    CheckButton(index, false);
   } else {
-    emit ButtonClick(n);
+    emit ButtonClick(index);
   }
 }
 

@@ -5,6 +5,9 @@
 // puts a separator between two groups and takes no number. Buttons are numbered from 1.
 //
 //   "NNC|C"  ->  [1][2][3] | [4]
+//
+// For screen readers the toolbar shows each button as a child named by its tooltip, with a
+// press action that works like a click.
 #pragma once
 
 #include <QColor>
@@ -37,6 +40,9 @@ class ToolbarControl : public QWidget {
   // Toggles the pressed state of check-type button index; with noEvent false it raises
   // ButtonCheck.
   void CheckButton(int index, bool noEvent);
+  // What a click on button index does: ButtonClick for a plain button, the toggle with
+  // ButtonCheck for a check-type one; nothing for a number out of range.
+  void Press(int index);
 
   QColor gStartColor{129, 169, 227};
   QColor gEndColor{226, 236, 255};

@@ -30,7 +30,7 @@ std::string ToStd(const QString& text) {
 }  // namespace
 
 Commands::Commands(GridView& view, Engine& engine, Creator& creator)
-    : view_(view), engine_(engine), creator_(creator), host_(view) {
+    : view_(view), engine_(engine), creator_(creator), host_(view), history_(view) {
   engine_.SetHost(&host_);
   creator_.SetHost(&host_);
 }
@@ -51,6 +51,7 @@ QString Commands::SymbolAlphabet() const {
 void Commands::Solve_now() {
   if (busy_) return;
   BusyScope busy(busy_);
+  GridHistory::Step step(history_, QStringLiteral("Solve"));
   engine_.ResetEngine();
   view_.SetLoading(true);
 
@@ -90,6 +91,7 @@ void Commands::Solve_now() {
 
 void Commands::Reset_Grid() {
   if (busy_) return;
+  GridHistory::Step step(history_, QStringLiteral("Reset"));
   view_.SetLoading(true);
   const QString givens = QString::fromStdString(engine_.GetGridString());
   ClearCells(false);
@@ -100,6 +102,7 @@ void Commands::Reset_Grid() {
 
 void Commands::Clear_Grid(bool resetLevel) {
   if (busy_) return;
+  GridHistory::Step step(history_, QStringLiteral("Clear"));
   ClearCells(resetLevel);
 }
 
@@ -135,6 +138,7 @@ QString Commands::GridFromCells() const {
 void Commands::Show_Hint() {
   if (busy_) return;
   BusyScope busy(busy_);
+  GridHistory::Step step(history_, QStringLiteral("Hint"));
   engine_.ResetEngine();
   const QString alphabet = SymbolAlphabet();
   int empty = 0;

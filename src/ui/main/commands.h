@@ -1,5 +1,6 @@
-// The main window's commands: solve, reset, clear, hint, create, open and save. They hold the
-// engine, the creator and the busy flag, and reach the grid only through a GridView.
+// The main window's commands: solve, reset, clear, hint, create, open and save, undo and redo,
+// the puzzle as text. They hold the engine, the creator, the busy flag and the grid's history,
+// and reach the grid only through a GridView.
 //
 // The cells are the puzzle. Each command reads the cells, loads them into the engine, runs it
 // and writes the results back through the cells' entry check, with Loading set so that the
@@ -8,11 +9,14 @@
 // Solve, the hint and the level rating let window events run while they work (see WindowHost).
 // A command that uses the engine and arrives then is ignored: the engine is not re-entrant, and
 // the running command finishes undisturbed.
+//
+// Every command that changes the grid makes one undo step (see GridHistory).
 #pragma once
 
 #include <QString>
 #include <vector>
 
+#include "ui/main/grid_history.h"
 #include "ui/main/window_host.h"
 
 namespace norvane {
@@ -54,6 +58,16 @@ class Commands {
   // --- Settings (commands_settings.cpp) -------------------------------------------------------
   void ShowSettings();  // pending events run first, then the settings dialog, modal
 
+  // --- Undo and the puzzle as text (commands_edit.cpp) -----------------------------------------
+  GridHistory& History() { return history_; }
+  void Undo();  // the last step undone; ignored while an engine operation runs
+  void Redo();  // the last undone step done again; ignored likewise
+  // The grid as shown onto the clipboard: one line of 81 characters, "0" for an empty cell.
+  void CopyPuzzle();
+  // The clipboard's text as a puzzle (see ReadPastedPuzzle), filled in and rated as Open does.
+  // Text that holds no puzzle gives a message and leaves the grid as it was.
+  void PastePuzzle();
+
  private:
   // Marks an engine operation as running for its lifetime.
   class BusyScope {
@@ -74,6 +88,8 @@ class Commands {
   // Writes each character of grid into its cell (a "0" or a non-symbol leaves it empty) and,
   // when toEngine is set, passes each filled cell to SetGiven.
   void FillCells(const QString& grid, bool toEngine);
+  // Open's loading: the cells from grid (not to the engine), then the rating. Loading must be set.
+  void FillAndRate(const QString& grid);
   QString GridFromCells() const;  // the cells as a GridString, "0" for an empty cell
   void ShowFileError(const QString& text);
 
@@ -81,6 +97,7 @@ class Commands {
   Engine& engine_;
   Creator& creator_;
   WindowHost host_;
+  GridHistory history_;
   bool busy_ = false;
   QString app_folder_;
 };

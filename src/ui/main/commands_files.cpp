@@ -30,6 +30,7 @@ void Commands::Open() {
 
 void Commands::LoadPuzzleFile(const QString& path) {
   if (busy_ || path.isEmpty()) return;
+  GridHistory::Step step(history_, QStringLiteral("Open"));
   view_.SetLoading(true);
   ClearCells(true);
   const PuzzleRead read = ReadPuzzleFile(path, CellCount());
@@ -47,8 +48,7 @@ void Commands::LoadPuzzleFile(const QString& path) {
     case PuzzleRead::Status::Ok:
       break;
   }
-  FillCells(read.cells, false);
-  Test_Level();
+  FillAndRate(read.cells);
   view_.SetLoading(false);
 }
 

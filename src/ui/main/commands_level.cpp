@@ -8,6 +8,7 @@ namespace norvane {
 
 void Commands::CreateNew(int levelIndex) {
   if (busy_) return;
+  GridHistory::Step step(history_, QStringLiteral("Create New"));
   view_.SetLoading(true);
   ClearCells(true);
   std::string puzzle = creator_.PickTemplate(levelIndex + 1);
@@ -27,9 +28,15 @@ void Commands::CreateNew(int levelIndex) {
 void Commands::Test_Level() {
   if (busy_) return;
   BusyScope busy(busy_);
+  GridHistory::Step step(history_, QStringLiteral("Rating"));
   const int level = creator_.RateLevel(GridFromCells().toStdString());
   view_.SetLevelText(QStringLiteral("Level : ") +
                      QString::fromStdString(creator_.LevelName(level)));
+}
+
+void Commands::FillAndRate(const QString& grid) {
+  FillCells(grid, false);
+  Test_Level();
 }
 
 }  // namespace norvane

@@ -17,6 +17,7 @@
 #include "ui/main/colours.h"
 #include "ui/main/commands.h"
 #include "ui/main/gradient_pane.h"
+#include "ui/main/grid_keys.h"
 
 namespace norvane {
 namespace {
@@ -126,6 +127,9 @@ void frmSOLVER::BuildGrid() {
   const int w = templ->width();
   const int h = templ->height();
   levLabel_->move(levLabel_->x(), 0);
+  keys_ = new GridKeys(n, this);
+  connect(keys_, &GridKeys::MoveTo, this, &frmSOLVER::MoveToCell);
+  connect(keys_, &GridKeys::PopupWanted, this, &frmSOLVER::OpenPopupByKey);
   int index = 0;
   for (int i = 1; i <= n; ++i) {
     for (int j = 1; j <= n; ++j) {
@@ -135,6 +139,7 @@ void frmSOLVER::BuildGrid() {
       const int top = (i - 1) / block * kBlockGap + (h - 1) * (i - 1) + kFirstCellOffset;
       cell->move(left, top);
       cell->setVisible(true);
+      cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(i).arg(j));
       cells_[index] = cell;
       ConnectCell(cell);
     }
@@ -144,12 +149,16 @@ void frmSOLVER::BuildGrid() {
   templ->setVisible(false);
 }
 
+// The keyboard starts in cell 1. Text1 takes the focus only when a command gives it, never
+// through Tab.
 void frmSOLVER::Load() {
   text1_->setGeometry(-100, -100, 5, 5);
+  text1_->setFocusPolicy(Qt::NoFocus);
   Reset_Colors();
   BuildMenus();
   BuildPopup();
   BuildToolbar();
+  cells_[1]->setFocus(Qt::OtherFocusReason);
   pg1_->resize(kClientWidth, kToolbarStripHeight);
   tb1_->move(10, (kToolbarStripHeight - tb1_->height()) / 2);
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());

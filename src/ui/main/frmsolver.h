@@ -34,6 +34,7 @@ class Commands;
 class Creator;
 class Engine;
 class GradientPane;
+class GridKeys;
 class ToolbarControl;
 
 class frmSOLVER : public QMainWindow, public GridView {
@@ -75,11 +76,14 @@ class frmSOLVER : public QMainWindow, public GridView {
   QString CellText(int k) const override;
   void WriteCell(int k, const QString& text) override;
   void SetCellColour(int k, std::uint32_t colour) override;
+  std::uint32_t CellColour(int k) const override;
   void FocusCell(int k) override;
+  int FocusedCell() const override;
   QPointF CellScreenPosition(int k) const override;
   bool IsLoading() const override { return Loading; }
   void SetLoading(bool on) override { Loading = on; }
   void SetLevelText(const QString& text) override;
+  QString LevelText() const override;
   QString ProgramTitle() const override { return windowTitle(); }
   void ApplySettings(const Settings& settings) override;
   QString IniPath() const override { return ini_path_; }
@@ -103,6 +107,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   QMenu* mnuPopup() const { return mnuPopup_; }
   QAction* Popup(int k) const { return popup_[k]; }  // 0 .. 9
   QMenu* mnuLevel() const { return mnuLevel_; }
+  QMenu* mnuEdit() const { return mnuEdit_; }  // Undo, Redo, Copy puzzle, Paste puzzle
   Engine& engine() const { return engine_; }
 
  protected:
@@ -125,6 +130,9 @@ class frmSOLVER : public QMainWindow, public GridView {
 
   // Menus and toolbar (frmsolver_menus.cpp).
   void BuildMenus();
+  void BuildEditMenu();
+  QAction* AddEditAction(const QString& text, const QString& name, const QList<QKeySequence>& keys,
+                         void (Commands::*command)());
   void BuildPopup();
   void BuildToolbar();
   void OnButtonClick(int n);
@@ -136,7 +144,11 @@ class frmSOLVER : public QMainWindow, public GridView {
 
   // Cell entry (frmsolver_cells.cpp).
   void ConnectCell(CellEdit* cell);
+  // Every change of cell k's text: the entry check, and an undo step for the user's own entry.
+  void CellTextChanged(int k);
   void Change(int k);
+  void MoveToCell(int k);  // a navigation key's move: the focus, and the cell's symbol selected
+  void OpenPopupByKey(int k);
   void CellMouseDown(int k, QPoint globalPos);
   void PopupClick(int k);
   void FocusNextCell(int k);
@@ -157,7 +169,11 @@ class frmSOLVER : public QMainWindow, public GridView {
   QMenu* mnuPopup_ = nullptr;
   std::array<QAction*, 10> popup_{};
   QMenu* mnuLevel_ = nullptr;
-  int popupChecked_ = 0;  // the pop-up item that carries the check mark, 0 for none
+  QMenu* mnuEdit_ = nullptr;
+  GridKeys* keys_ = nullptr;
+  std::array<QString, 82> shown_{};  // each cell's text after its last change
+  int change_depth_ = 0;             // entry checks running, nested
+  int popupChecked_ = 0;             // the pop-up item that carries the check mark, 0 for none
   std::unique_ptr<Commands> commands_;
   bool busy_pointer_ = false;   // the busy pointer is on
   bool close_pending_ = false;  // a close came while an engine operation ran

@@ -1,11 +1,13 @@
-// Cell entry: the check that every change of a cell's text passes, the focus move, and the
-// right-click pop-up of possible symbols.
+// Cell entry: the check that every change of a cell's text passes, the focus move, the undo step
+// of the user's own entry, the right-click pop-up of possible symbols and the grid's keys.
 #include <QAction>
 #include <QMenu>
 
 #include "engine/engine.h"
 #include "ui/main/cell_edit.h"
+#include "ui/main/commands.h"
 #include "ui/main/frmsolver.h"
+#include "ui/main/grid_keys.h"
 #include "ui/msgbox/platform_box.h"
 
 namespace norvane {
@@ -14,8 +16,32 @@ void frmSOLVER::ConnectCell(CellEdit* cell) {
   const int k = cell->Index();
   // Direct connections: a write runs the whole check, nested, before the writer goes on.
   connect(
-      cell, &QLineEdit::textChanged, this, [this, k] { Change(k); }, Qt::DirectConnection);
+      cell, &QLineEdit::textChanged, this, [this, k] { CellTextChanged(k); }, Qt::DirectConnection);
   connect(cell, &CellEdit::RightPressed, this, &frmSOLVER::CellMouseDown);
+  keys_->Watch(cell);
+}
+
+// The user's entry (typed or chosen from the pop-up) is one undo step, with the check's own
+// writes and the focus move inside it. A command's writes belong to the command's step, and
+// writes while Loading is set (a command's, an undo's) make none.
+void frmSOLVER::CellTextChanged(int k) {
+  GridHistory* history = commands_ ? &commands_->History() : nullptr;
+  const bool usersEntry = history && change_depth_ == 0 && !Loading && !history->InStep();
+  GridSnapshot before;
+  if (usersEntry) {
+    before = history->Take();
+    before.cells[k - 1] = shown_[k].isEmpty() ? QLatin1Char('0') : shown_[k][0];
+  }
+  ++change_depth_;
+  Change(k);
+  --change_depth_;
+  shown_[k] = cells_[k]->text();
+  if (usersEntry) {
+    const int n = engine_.GridSize();
+    history->Record(
+        before,
+        QStringLiteral("Entry in %1%2").arg(QChar(u'A' + (k - 1) / n)).arg((k - 1) % n + 1));
+  }
 }
 
 void frmSOLVER::Possible_Numbers(int k) {
@@ -94,6 +120,19 @@ void frmSOLVER::CellMouseDown(int k, QPoint globalPos) {
     popupChecked_ = own;
   }
   mnuPopup_->exec(globalPos);
+}
+
+// The cell left behind loses its selection even where no focus-out event comes (a window that
+// takes keys without being active, as on a desktop without a window manager).
+void frmSOLVER::MoveToCell(int k) {
+  if (const int from = FocusedCell(); from != 0) cells_[from]->deselect();
+  cells_[k]->setFocus(Qt::OtherFocusReason);
+  cells_[k]->selectAll();  // a symbol typed now takes the place of the one shown
+}
+
+// The pop-up opens below the cell, as a right click on it would.
+void frmSOLVER::OpenPopupByKey(int k) {
+  CellMouseDown(k, cells_[k]->mapToGlobal(QPoint(0, cells_[k]->height())));
 }
 
 void frmSOLVER::PopupClick(int k) {

@@ -3,12 +3,14 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QUndoStack>
 
 #include "ui/controls/toolbar.h"
 #include "ui/controls/toolbar_images.h"
 #include "ui/dialogs/aboutfrm.h"
 #include "ui/main/commands.h"
 #include "ui/main/frmsolver.h"
+#include "ui/main/grid_keys.h"
 #include "ui/main/toolbar_buttons.h"
 
 namespace norvane {
@@ -42,9 +44,55 @@ void frmSOLVER::BuildMenus() {
     connect(lev, &QAction::triggered, this,
             [this, i] { Run([this, i] { commands_->CreateNew(i); }); });
   }
+  BuildEditMenu();
   QAction* mnuHelp = menuBar()->addAction(QStringLiteral("About..."));
   mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
   connect(mnuHelp, &QAction::triggered, this, &frmSOLVER::ShowAbout);
+}
+
+// Undo and Redo name the step they would undo or redo ("Undo Solve") and are enabled only when
+// there is one. All four keys work in the cells too (see GridKeys).
+void frmSOLVER::BuildEditMenu() {
+  mnuEdit_ = menuBar()->addMenu(QStringLiteral("Edit"));
+  mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
+  QUndoStack& stack = commands_->History().Stack();
+
+  QAction* undo = AddEditAction(QStringLiteral("Undo"), QStringLiteral("mnuUndo"),
+                                {QKeySequence(QStringLiteral("Ctrl+Z"))}, &Commands::Undo);
+  undo->setEnabled(stack.canUndo());
+  connect(&stack, &QUndoStack::canUndoChanged, undo, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::undoTextChanged, undo, [undo](const QString& step) {
+    undo->setText(step.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + step);
+  });
+
+  QAction* redo = AddEditAction(
+      QStringLiteral("Redo"), QStringLiteral("mnuRedo"),
+      {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))},
+      &Commands::Redo);
+  redo->setEnabled(stack.canRedo());
+  connect(&stack, &QUndoStack::canRedoChanged, redo, &QAction::setEnabled);
+  connect(&stack, &QUndoStack::redoTextChanged, redo, [redo](const QString& step) {
+    redo->setText(step.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + step);
+  });
+
+  mnuEdit_->addSeparator();
+  AddEditAction(QStringLiteral("Copy puzzle"), QStringLiteral("mnuCopyPuzzle"),
+                {QKeySequence(QStringLiteral("Ctrl+Shift+C"))}, &Commands::CopyPuzzle);
+  AddEditAction(QStringLiteral("Paste puzzle"), QStringLiteral("mnuPastePuzzle"),
+                {QKeySequence(QStringLiteral("Ctrl+Shift+V"))}, &Commands::PastePuzzle);
+}
+
+// An item of the Edit menu whose keys work anywhere in the window, the cells included.
+QAction* frmSOLVER::AddEditAction(const QString& text, const QString& name,
+                                  const QList<QKeySequence>& keys, void (Commands::*command)()) {
+  QAction* action = mnuEdit_->addAction(text);
+  action->setObjectName(name);
+  action->setShortcuts(keys);
+  addAction(action);
+  keys_->Reserve(action);
+  connect(action, &QAction::triggered, this,
+          [this, command] { Run([this, command] { (commands_.get()->*command)(); }); });
+  return action;
 }
 
 void frmSOLVER::BuildPopup() {

@@ -38,8 +38,17 @@ void frmSOLVER::SetCellColour(int k, std::uint32_t colour) {
   cells_[k]->SetTextColour(colour);
 }
 
+std::uint32_t frmSOLVER::CellColour(int k) const {
+  return cells_[k]->TextColour();
+}
+
 void frmSOLVER::FocusCell(int k) {
   cells_[k]->setFocus(Qt::OtherFocusReason);
+}
+
+int frmSOLVER::FocusedCell() const {
+  const auto* cell = qobject_cast<const CellEdit*>(focusWidget());
+  return cell != nullptr && cell->parentWidget() == p1_ ? cell->Index() : 0;
 }
 
 QPointF frmSOLVER::CellScreenPosition(int k) const {
@@ -48,6 +57,10 @@ QPointF frmSOLVER::CellScreenPosition(int k) const {
 
 void frmSOLVER::SetLevelText(const QString& text) {
   levLabel_->setText(text);
+}
+
+QString frmSOLVER::LevelText() const {
+  return levLabel_->text();
 }
 
 void frmSOLVER::ShowBusy(const QString& message, bool show, int value) {

@@ -22,13 +22,16 @@ class GridView {
   // cell is then empty) and shows no message while Loading is set.
   virtual void WriteCell(int k, const QString& text) = 0;
   virtual void SetCellColour(int k, std::uint32_t colour) = 0;  // the text colour, as RGB
+  virtual std::uint32_t CellColour(int k) const = 0;            // the text colour, as RGB
   virtual void FocusCell(int k) = 0;
+  virtual int FocusedCell() const = 0;  // the cell with the keyboard focus; 0 for none
   // The screen position of cell k's top-left corner, in pixels.
   virtual QPointF CellScreenPosition(int k) const = 0;
 
   virtual bool IsLoading() const = 0;  // true: the entry check shows no messages
   virtual void SetLoading(bool on) = 0;
   virtual void SetLevelText(const QString& text) = 0;
+  virtual QString LevelText() const = 0;
   virtual const Settings& CurrentSettings() const = 0;
   // Takes new settings: the colours repaint the grid at once (symbols shown in black stay
   // black), NoAlphaBlending counts from the next balloon box on.

@@ -1,0 +1,52 @@
+// The Edit menu's commands: undo and redo over the grid, and the puzzle as text on the clipboard.
+#include <QClipboard>
+#include <QGuiApplication>
+
+#include "files/puzzle_text.h"
+#include "ui/main/commands.h"
+#include "ui/main/grid_view.h"
+#include "ui/msgbox/platform_box.h"
+
+namespace norvane {
+namespace {
+
+const char kNoPuzzle[] =
+    "The clipboard holds no puzzle. %1\n\n"
+    "Paste puzzle takes the 81 cells of a grid row by row, as one line of 81 characters or as "
+    "nine lines of nine: a digit 1 to 9 for a given, \"0\" or \".\" for an empty cell. Blanks "
+    "and the frame characters | - + may stand anywhere.";
+
+}  // namespace
+
+// Undo writes into the cells that a running solve or rating is still reading: held back like
+// any engine command.
+void Commands::Undo() {
+  if (busy_) return;
+  history_.Undo();
+}
+
+void Commands::Redo() {
+  if (busy_) return;
+  history_.Redo();
+}
+
+void Commands::CopyPuzzle() {
+  QGuiApplication::clipboard()->setText(GridFromCells());
+}
+
+void Commands::PastePuzzle() {
+  if (busy_) return;
+  const PastedPuzzle pasted = ReadPastedPuzzle(QGuiApplication::clipboard()->text());
+  if (!pasted.ok) {
+    ShowPlatformBox(view_.DialogOwner(), {QString::fromLatin1(kNoPuzzle).arg(pasted.problem),
+                                          view_.ProgramTitle(), BoxIcon::Exclamation});
+    return;
+  }
+  GridHistory::Step step(history_, QStringLiteral("Paste puzzle"));
+  view_.SetLoading(true);
+  ClearCells(true);
+  FillAndRate(pasted.cells);
+  view_.SetLoading(false);
+}
+
+}  // namespace norvane
