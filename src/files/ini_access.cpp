@@ -10,13 +10,23 @@ namespace norvane {
 namespace {
 
 // The file's text, or nothing when it cannot be read or is too large to be a settings file.
+// Only a regular file is opened: opening a FIFO waits for a writer, and a device or a folder is
+// no settings file. The text is read in pieces, so that no more memory is taken than the file
+// holds.
 std::optional<QByteArray> ReadSmallFile(const QString& path) {
+  const QFileInfo info(path);
+  if (!info.isFile() || info.size() > kMaxIniFileBytes) return std::nullopt;
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  if (file.size() > kMaxIniFileBytes) return std::nullopt;
-  QByteArray text = file.read(kMaxIniFileBytes + 1);
-  if (text.size() > kMaxIniFileBytes) return std::nullopt;  // a device that grew or lied
-  return text;
+  QByteArray text;
+  char piece[4096];
+  while (text.size() <= kMaxIniFileBytes) {
+    const qint64 count = file.read(piece, sizeof piece);
+    if (count < 0) return std::nullopt;
+    if (count == 0) return text;
+    text.append(piece, static_cast<qsizetype>(count));
+  }
+  return std::nullopt;  // the file grew beyond the limit since its size was taken
 }
 
 }  // namespace
@@ -35,7 +45,7 @@ QString ReadIniValue(const QString& section, const QString& key, const QString& 
 QString WriteIniValue(const QString& section, const QString& key, const QString& value,
                       const QString& file) {
   QByteArray text;
-  if (QFileInfo::exists(file)) {
+  if (GetFileExist(file)) {
     const auto existing = ReadSmallFile(file);
     if (!existing) return QStringLiteral("0");
     text = *existing;
@@ -52,7 +62,7 @@ QString WriteIniValue(const QString& section, const QString& key, const QString&
 bool GetFileExist(const QString& path) {
   if (path.isEmpty()) return false;
   const QFileInfo info(path);
-  return info.exists() && !info.isDir();
+  return info.exists() || info.isSymLink();
 }
 
 }  // namespace norvane

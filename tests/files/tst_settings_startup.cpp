@@ -178,12 +178,16 @@ void TestSettingsStartup::firstRunFileCannotBeCreated() {
 }
 
 void TestSettingsStartup::folderNamedLikeTheFile() {
+  // A folder in the file's place is a settings file that cannot be read: the defaults, without
+  // the agreement and without the "Missing ini file" message.
   QTemporaryDir dir;
   QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("SuDoku.ini")));
   HookLog log;
-  QVERIFY(!norvane::RunStartup(dir.path(), Hooks(log, true)));
-  QCOMPARE(log.agreements, 1);
-  QCOMPARE(log.missing.size(), 1);
+  const auto result = norvane::RunStartup(dir.path(), Hooks(log, true));
+  QVERIFY(result);
+  QCOMPARE(log.agreements, 0);
+  QVERIFY(log.missing.isEmpty());
+  QCOMPARE(result->settings.SudSqrCol, Settings{}.SudSqrCol);
 }
 
 namespace {

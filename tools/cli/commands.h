@@ -1,5 +1,6 @@
-// The tool's commands. Each reads puzzles from in, writes JSON Lines (or text) to out and
-// returns the exit status.
+// The tool's commands. Each reads puzzles from in, writes JSON Lines (or text) to out, flushes
+// it and returns the exit status (io_status.h): a failure to read in or to write out is told on
+// err and gives kExitIoFailure.
 #pragma once
 
 #include <iosfwd>

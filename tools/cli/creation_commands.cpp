@@ -11,6 +11,7 @@
 #include "creation/random.h"
 #include "engine/engine.h"
 #include "input.h"
+#include "io_status.h"
 #include "json.h"
 
 namespace norvane::cli {
@@ -84,10 +85,10 @@ int RunRate(const Args& args, std::istream& in, std::ostream& out, std::ostream&
     if (args[i] == "--verbose") {
       verbose = true;
     } else if (args[i] == "--seed") {
-      if (!TakeValue(args, i, value, err) || !ParseSeed(value, seed, err)) return 2;
+      if (!TakeValue(args, i, value, err) || !ParseSeed(value, seed, err)) return kExitUsage;
     } else {
       err << "norvane-cli: unknown option " << args[i] << "\n";
-      return 2;
+      return kExitUsage;
     }
   }
   Engine engine;
@@ -96,11 +97,10 @@ int RunRate(const Args& args, std::istream& in, std::ostream& out, std::ostream&
   Creator creator(engine, random);
   creator.InitLevelNames();
   RatingDetail detail;
-  const bool ok = ForEachPuzzle(in, out, [&](const PuzzleLine& line) {
+  return ForEachPuzzle(in, out, err, [&](const PuzzleLine& line) {
     creator.RateLevel(line.grid, &detail);
     WriteRating(line.grid, detail, creator, verbose, out);
   });
-  return ok ? 0 : 1;
 }
 
 int RunCreate(const Args& args, std::ostream& out, std::ostream& err) {
@@ -110,45 +110,46 @@ int RunCreate(const Args& args, std::ostream& out, std::ostream& err) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string value;
     if (args[i] == "--level") {
-      if (!TakeValue(args, i, value, err)) return 2;
+      if (!TakeValue(args, i, value, err)) return kExitUsage;
       level = ParseNumber(value, 1, Creator::kLevelCount);
       if (!level) {
         err << "norvane-cli: --level must be a level from 1 to 7, got " << value << "\n";
-        return 2;
+        return kExitUsage;
       }
     } else if (args[i] == "--count") {
-      if (!TakeValue(args, i, value, err)) return 2;
+      if (!TakeValue(args, i, value, err)) return kExitUsage;
       const auto parsed = ParseNumber(value, 0, 1000000000);
       if (!parsed) {
         err << "norvane-cli: --count needs a whole number of at least 0, got " << value << "\n";
-        return 2;
+        return kExitUsage;
       }
       count = *parsed;
     } else if (args[i] == "--seed") {
-      if (!TakeValue(args, i, value, err) || !ParseSeed(value, seed, err)) return 2;
+      if (!TakeValue(args, i, value, err) || !ParseSeed(value, seed, err)) return kExitUsage;
     } else {
       err << "norvane-cli: unknown option " << args[i] << "\n";
-      return 2;
+      return kExitUsage;
     }
   }
   if (!level) {
     err << "norvane-cli: create needs --level L, a level from 1 to 7\n";
-    return 2;
+    return kExitUsage;
   }
   Engine engine;
   engine.InitGeometry();
   Random random(seed);
   Creator creator(engine, random);
   creator.FillLevelTemplates();
-  for (std::int64_t i = 0; i < count; ++i) {
+  StreamCheck check;
+  for (std::int64_t i = 0; i < count && check.OutputGood(out); ++i) {
     const std::string grid = creator.PickTemplate(static_cast<int>(*level));
     if (grid.empty()) {
       err << "norvane-cli: no templates for level " << *level << "\n";
-      return 1;
+      return check.Finish(1, out, err);
     }
     out << creator.ShuffleGrid(grid) << "\n";
   }
-  return 0;
+  return check.Finish(kExitOk, out, err);
 }
 
 }  // namespace norvane::cli

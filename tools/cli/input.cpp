@@ -1,8 +1,10 @@
 #include "input.h"
 
 #include <cstdio>
-#include <ostream>
+#include <limits>
+#include <vector>
 
+#include "io_status.h"
 #include "json.h"
 
 namespace norvane::cli {
@@ -22,16 +24,48 @@ std::string Describe(unsigned char ch) {
   return buffer;
 }
 
+// Reads lines of at most kMaxLineLength characters; the rest of a longer line is skipped
+// unread into memory.
+class LineReader {
+ public:
+  explicit LineReader(std::istream& in) : in_(in), buffer_(kMaxLineLength + 2) {}
+
+  // The next line without its "\n", or false when the input has ended or failed to read (a
+  // line cut short by a read error is dropped). too_long: the line was longer than
+  // kMaxLineLength, and line holds only its first characters.
+  bool Next(std::string_view& line, bool& too_long) {
+    // getline stores at most kMaxLineLength + 1 characters and sets failbit when the line goes
+    // on beyond them; it extracts the "\n" it stops at and counts it in gcount().
+    in_.getline(buffer_.data(), static_cast<std::streamsize>(buffer_.size()));
+    if (in_.bad()) return false;
+    auto length = static_cast<std::size_t>(in_.gcount());
+    if (length == 0 && in_.fail()) return false;  // nothing left
+    if (in_.fail()) {
+      in_.clear(in_.rdstate() & ~std::ios::failbit);
+      in_.ignore(std::numeric_limits<std::streamsize>::max(), '\n');
+    } else if (!in_.eof()) {
+      --length;  // the "\n"
+    }
+    line = std::string_view(buffer_.data(), length);
+    too_long = length > kMaxLineLength;
+    return true;
+  }
+
+ private:
+  std::istream& in_;
+  std::vector<char> buffer_;
+};
+
 }  // namespace
 
-bool ParsePuzzleLine(const std::string& raw, std::string& grid, std::string& error) {
+bool ParsePuzzleLine(std::string_view raw, std::string& grid, std::string& error) {
   error.clear();
   std::size_t begin = 0, end = raw.size();
   while (begin < end && IsBlank(raw[begin])) ++begin;
   while (end > begin && IsBlank(raw[end - 1])) --end;
   if (begin == end) return false;
 
-  const std::string_view text(raw.data() + begin, end - begin);
+  const std::string_view text = raw.substr(begin, end - begin);
   for (std::size_t i = 0; i < text.size(); ++i) {
     const char ch = text[i];
     if ((ch < '0' || ch > '9') && ch != '.') {
@@ -50,23 +84,34 @@ bool ParsePuzzleLine(const std::string& raw, std::string& grid, std::string& err
   return true;
 }
 
-bool ForEachPuzzle(std::istream& in, std::ostream& out,
-                   const std::function<void(const PuzzleLine&)>& on_puzzle) {
+std::string LineTooLongError() {
+  return "line too long: more than " + std::to_string(kMaxLineLength) + " characters";
+}
+
+int ForEachPuzzle(std::istream& in, std::ostream& out, std::ostream& err,
+                  const std::function<void(const PuzzleLine&)>& on_puzzle) {
+  StreamCheck check;
+  LineReader reader(in);
   bool all_good = true;
-  std::string raw, error;
+  std::string error;
   PuzzleLine puzzle;
-  int line_number = 0;
-  while (std::getline(in, raw)) {
-    ++line_number;
-    if (ParsePuzzleLine(raw, puzzle.grid, error)) {
+  std::string_view raw;
+  bool too_long = false;
+  for (std::int64_t line_number = 1; reader.Next(raw, too_long); ++line_number) {
+    if (too_long) {
+      error = LineTooLongError();
+    } else if (ParsePuzzleLine(raw, puzzle.grid, error)) {
       puzzle.line_number = line_number;
       on_puzzle(puzzle);
-    } else if (!error.empty()) {
+    }
+    if (!error.empty()) {
       all_good = false;
       out << "{\"line\": " << line_number << ", \"error\": " << JsonString(error) << "}\n";
     }
+    if (!check.OutputGood(out)) break;
   }
-  return all_good;
+  check.CheckInput(in);
+  return check.Finish(all_good ? kExitOk : kExitMalformed, out, err);
 }
 
 }  // namespace norvane::cli

@@ -1,25 +1,38 @@
 // Reading puzzles from a stream: one puzzle per non-blank line.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <istream>
+#include <ostream>
 #include <string>
+#include <string_view>
 
 namespace norvane::cli {
 
+// A line longer than this (its line end not counted) is malformed. It is read in pieces and
+// never held whole, so one endless line costs no more memory than a short one.
+inline constexpr std::size_t kMaxLineLength = 4096;
+
 // A puzzle line after trimming: exactly 81 characters of "1".."9", "0" or ".".
 struct PuzzleLine {
-  int line_number = 0;  // counted from 1 over all input lines
-  std::string grid;     // 81 characters, "0" for an empty cell
+  std::int64_t line_number = 0;  // counted from 1 over all input lines
+  std::string grid;              // 81 characters, "0" for an empty cell
 };
 
-// Checks one raw input line. Returns true and fills grid for a puzzle; returns false with
-// error empty for a blank line, or with error set for a malformed one.
-bool ParsePuzzleLine(const std::string& raw, std::string& grid, std::string& error);
+// Checks one raw input line (without its "\n"). Returns true and fills grid for a puzzle;
+// returns false with error empty for a blank line, or with error set for a malformed one.
+bool ParsePuzzleLine(std::string_view raw, std::string& grid, std::string& error);
 
-// Calls on_puzzle for every puzzle and prints an error object for every malformed line.
-// Returns false when any line was malformed.
-bool ForEachPuzzle(std::istream& in, std::ostream& out,
-                   const std::function<void(const PuzzleLine&)>& on_puzzle);
+// The error reported for a line longer than kMaxLineLength.
+std::string LineTooLongError();
+
+// Calls on_puzzle for every puzzle of in and writes {"line": N, "error": "..."} to out for every
+// malformed line. Stops reading as soon as out has failed. Flushes out and returns the exit
+// status: kExitIoFailure, after a message on err, when reading in or writing out failed;
+// otherwise kExitMalformed when any line was malformed, kExitOk when none was.
+int ForEachPuzzle(std::istream& in, std::ostream& out, std::ostream& err,
+                  const std::function<void(const PuzzleLine&)>& on_puzzle);
 
 }  // namespace norvane::cli

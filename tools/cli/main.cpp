@@ -3,6 +3,7 @@
 #include <string>
 
 #include "commands.h"
+#include "io_status.h"
 
 namespace norvane::cli {
 
@@ -20,7 +21,9 @@ void PrintUsage(std::ostream& out) {
          "                       --verbose adds the ten shuffled samples, --seed S repeats a run\n"
          "  create --level L [--count K] [--seed S]\n"
          "                       K new puzzles (default 1) of level L (1 to 7), one GridString\n"
-         "                       per line; reads no input\n";
+         "                       per line; reads no input\n\n"
+         "Exit status: 0 all went well, 1 some input line was malformed (and reported),\n"
+         "2 a usage error, 3 reading the input or writing the output failed.\n";
 }
 
 }  // namespace norvane::cli
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
   std::ios::sync_with_stdio(false);
   if (argc < 2) {
     PrintUsage(std::cerr);
-    return 2;
+    return kExitUsage;
   }
   const std::string command = argv[1];
   const Args args(argv + 2, argv + argc);
@@ -41,9 +44,9 @@ int main(int argc, char** argv) {
   if (command == "create") return RunCreate(args, std::cout, std::cerr);
   if (command == "--help" || command == "-h" || command == "help") {
     PrintUsage(std::cout);
-    return 0;
+    return StreamCheck().Finish(kExitOk, std::cout, std::cerr);
   }
   std::cerr << "norvane-cli: unknown command " << command << "\n";
   PrintUsage(std::cerr);
-  return 2;
+  return kExitUsage;
 }

@@ -7,6 +7,7 @@
 #include "engine/engine.h"
 #include "engine/grid_string.h"
 #include "input.h"
+#include "io_status.h"
 #include "json.h"
 
 namespace norvane::cli {
@@ -62,27 +63,26 @@ void WriteSolve(Engine& engine, bool solved, std::ostream& out) {
 
 int RunSolve(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
   bool no_guess = false;
-  if (!ParseNoGuess(args, no_guess, err)) return 2;
+  if (!ParseNoGuess(args, no_guess, err)) return kExitUsage;
   Engine engine;
   engine.InitGeometry();
   engine.SetGuessingAllowed(!no_guess);
-  const bool ok = ForEachPuzzle(in, out, [&](const PuzzleLine& line) {
+  return ForEachPuzzle(in, out, err, [&](const PuzzleLine& line) {
     LoadGridString(engine, line.grid);
     const bool solved = engine.SolveGrid(true);
     WriteSolve(engine, solved, out);
   });
-  return ok ? 0 : 1;
 }
 
 int RunHint(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
   if (!args.empty()) {
     err << "norvane-cli: unknown option " << args.front() << "\n";
-    return 2;
+    return kExitUsage;
   }
   ToolHost host;
   Engine engine(&host);
   engine.InitGeometry();
-  const bool ok = ForEachPuzzle(in, out, [&](const PuzzleLine& line) {
+  return ForEachPuzzle(in, out, err, [&](const PuzzleLine& line) {
     LoadGridString(engine, line.grid);
     const std::string result = engine.FindHint();
     out << "{\"puzzle\": " << JsonString(engine.GetGridString());
@@ -97,23 +97,21 @@ int RunHint(const Args& args, std::istream& in, std::ostream& out, std::ostream&
         << ", \"symbol\": " << JsonString(engine.HintSymbol())
         << ", \"text\": " << JsonString(engine.HintText()) << "}\n";
   });
-  return ok ? 0 : 1;
 }
 
 int RunTrace(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
   bool no_guess = false;
-  if (!ParseNoGuess(args, no_guess, err)) return 2;
+  if (!ParseNoGuess(args, no_guess, err)) return kExitUsage;
   ToolHost host(&out);
   Engine engine(&host);
   engine.InitGeometry();
   engine.SetGuessingAllowed(!no_guess);
-  const bool ok = ForEachPuzzle(in, out, [&](const PuzzleLine& line) {
+  return ForEachPuzzle(in, out, err, [&](const PuzzleLine& line) {
     LoadGridString(engine, line.grid);
     out << "=== puzzle " << line.grid << " (line " << line.line_number << ")\n";
     const bool solved = engine.SolveGrid(true);
     out << "=== " << (solved ? "solved" : "not solved") << "\n";
   });
-  return ok ? 0 : 1;
 }
 
 }  // namespace norvane::cli
