@@ -2,6 +2,7 @@
 // confined to one line).
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -32,6 +33,10 @@ struct ClaimCase {
   const char* lost;     // a cell that loses 6
   const char* kept;     // a cell that keeps 6
 };
+
+void PrintTo(const ClaimCase& c, std::ostream* os) {
+  *os << "6 cleared from " << c.cleared;
+}
 
 const ClaimCase kClaimCases[] = {
     {"RowToMiddleBlock", "E1 E2 E3 E7 E8 E9", "Number 6 could only exist in block [D4] in row E",

@@ -1,6 +1,7 @@
 // SettleCell, RemoveCandidate and SettleGivens: eliminations, the singles stack and its order.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -120,6 +121,12 @@ struct RemoveCase {
   const char* after;
   bool pushed;
 };
+
+// Also the test's name: "target 123 source 2".
+void PrintTo(const RemoveCase& c, std::ostream* os) {
+  auto shown = [](const char* text) { return *text ? std::string(text) : std::string("none"); };
+  *os << "target " << shown(c.target) << " source " << shown(c.source);
+}
 
 class RemoveCandidateTest : public EngineTest, public ::testing::WithParamInterface<RemoveCase> {};
 

@@ -1,6 +1,7 @@
 // ReportStep: step texts, score weights, counters, headings, hint capture and the grid picture.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,10 @@
 
 namespace norvane::testing {
 namespace {
+
+std::string UnitName(char unit) {
+  return unit == 0 ? std::string("none") : std::string(1, unit);
+}
 
 struct ReportCase {
   const char* name;
@@ -22,6 +27,11 @@ struct ReportCase {
   const char* text;  // "" when no text is composed
   int score;         // added to DifficultyScore
 };
+
+// How a case shows in test names and failure messages.
+void PrintTo(const ReportCase& c, std::ostream* os) {
+  *os << "kind " << c.kind << " unit " << UnitName(c.unit) << " cell " << c.cell;
+}
 
 const ReportCase kReportCases[] = {
     {"SettleInRow", 1, 'R', "B3", "7", "4", "", "", "", "Removing 4 from [B3] leaves only 7", 1},
@@ -159,6 +169,11 @@ struct CaptureCase {
   const char* symbol;  // "" when nothing is captured
   const char* text;
 };
+
+void PrintTo(const CaptureCase& c, std::ostream* os) {
+  *os << "kind " << c.kind << " unit " << UnitName(c.unit) << " candidates " << c.cands
+      << (c.given ? " given" : "");
+}
 
 const CaptureCase kCaptureCases[] = {
     {"SettleInBlock", 1, 'B', "7", false, "4", "7", "Row 2 column 3 can only be 7"},

@@ -1,6 +1,7 @@
 // SolveGrid: the ladder, the method trail, the solved test, guessing and the final report.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -215,6 +216,10 @@ struct SolvedCase {
   const char* grid;
   bool solved;
 };
+
+void PrintTo(const SolvedCase& c, std::ostream* os) {
+  *os << (c.solved ? "solved" : "not solved");
+}
 
 const SolvedCase kSolvedCases[] = {
     {"Solution",

@@ -1,6 +1,7 @@
 // ApplyHiddenSubsets, ApplySquares and ApplyNakedPairs.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -92,6 +93,10 @@ struct SquareCase {
   const char* corners;  // A B C D
   const char* report;   // "" when no square is found
 };
+
+void PrintTo(const SquareCase& c, std::ostream* os) {
+  *os << "corners " << c.corners;
+}
 
 const SquareCase kSquareCases[] = {
     {"RowsOfOneBand", "A1 A5 B1 B5", "Found square from [A1] to [B5]"},
