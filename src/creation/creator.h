@@ -6,9 +6,8 @@
 //
 //   template  "xxHxIxx..."   --relabel H->7, I->2, ...-->   "0070200..."
 //
-// The Creator holds no engine state of its own: it drives the engine it was given (which must
-// have had InitGeometry before PickTemplate, ShuffleGrid or RateLevel) and draws every random
-// choice from the given generator. Like the engine it is not re-entrant.
+// The Creator holds no engine state of its own: it drives the engine it was given and draws every
+// random choice from the given generator. Like the engine it is not re-entrant.
 #pragma once
 
 #include <array>

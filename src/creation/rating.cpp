@@ -2,17 +2,14 @@
 // the average mapped onto seven levels.
 #include <cmath>
 #include <string>
-#include <string_view>
 
 #include "creation/creator.h"
+#include "engine/techniques.h"
 
 namespace norvane {
 
 namespace {
 
-constexpr std::string_view kTrailSymbols = "123456789ABCDEFG";
-// Weight by 1-based position in kTrailSymbols; symbols beyond "8" weigh nothing.
-constexpr int kTrailWeights[] = {1, 30, 100, 100, 80, 100, 100, 600};
 constexpr std::int64_t kProductDivisor = 100;
 
 // Lower bounds of levels 2 .. 7 (index 1 .. 6); each bound belongs to the higher level.
@@ -26,9 +23,8 @@ EngineHost& NullHost() {
 }  // namespace
 
 int Creator::TrailWeight(char symbol) {
-  const std::size_t position = kTrailSymbols.find(symbol);
-  if (position == std::string_view::npos || position >= std::size(kTrailWeights)) return 0;
-  return kTrailWeights[position];
+  const Technique* technique = FindTrailSymbol(symbol);
+  return technique == nullptr ? 0 : technique->trail_weight;
 }
 
 std::int64_t Creator::TrailSum(const std::string& trail) {

@@ -3,7 +3,7 @@
 
 #include <bit>
 
-#include "engine/engine.h"
+#include "engine/symbols.h"
 
 namespace norvane {
 

@@ -1,5 +1,5 @@
-// Rung 7: try every candidate of an open cell in turn; a cell that ends with the same single
-// symbol in every trial must hold it.
+// Technique 8, the ladder's seventh rung: try every candidate of an open cell in turn; a cell that
+// ends with the same single symbol in every trial must hold it.
 //
 // The grid before the trials is kept in trial_table_ and put back after every trial.
 #include <string>
@@ -71,13 +71,13 @@ bool Engine::TryForcingCell(int a, std::int32_t noted_score, int noted_to_go) {
   if (kept == 0 || forcing_values_[0] == 0) return false;
   const int forced = forcing_cells_[0];
   const Mask z = forcing_values_[0];
-  technique_ = 8;
-  ApplyNoteRule(8);
+  technique_ = StepKind::kCellForcing;
+  ApplyNoteRule(StepKind::kCellForcing);
   const std::string_view symbol(&alphabet_[FirstSymbol(z) - 1], 1);
   if (Tracing()) {
-    ReportStep(8, 0, forced, symbol, CellLabel(a), MaskText(options));
+    ReportStep(StepKind::kCellForcing, 0, forced, symbol, CellLabel(a), MaskText(options));
   } else {
-    ReportStep(8, 0, forced, symbol);
+    ReportStep(StepKind::kCellForcing, 0, forced, symbol);
   }
   if (hint_found_) return true;
   cand_[forced] = z;

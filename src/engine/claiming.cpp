@@ -1,4 +1,5 @@
-// Rung 2: a symbol confined, along a row or column, to one block leaves the rest of that block.
+// Technique 3, the ladder's second rung: a symbol confined, along a row or column, to one block
+// leaves the rest of that block.
 #include <string>
 
 #include "engine/bits.h"
@@ -7,22 +8,22 @@
 namespace norvane {
 
 bool Engine::ApplyClaiming() {
-  technique_ = 3;
-  bool result = false;
+  technique_ = StepKind::kClaiming;
+  Progress progress;
   for (int r = 0; r < grid_size_; ++r)
-    if (ClaimLine(r, true, result)) return true;
+    if (progress.Add(ClaimLine(r, true))) return true;
   for (int c = 0; c < grid_size_; ++c)
-    if (ClaimLine(c, false, result)) return true;
-  return result;
+    if (progress.Add(ClaimLine(c, false))) return true;
+  return progress.changed;
 }
 
 // Works one row (row_pass) or column. The bands of every symbol are taken once, before any
-// removal on the line. Returns true when a captured hint stops the call.
-bool Engine::ClaimLine(int line, bool row_pass, bool& result) {
+// removal on the line.
+Engine::Progress Engine::ClaimLine(int line, bool row_pass) {
   const int N = grid_size_;
   const int n = block_size_;
   // The open cells' candidates of each band of the line, then the symbols found in one band.
-  Mask band_masks[4] = {};
+  Mask band_masks[kMaxBlockSize] = {};
   for (int k = 0; k < N; ++k) {
     const int cell = row_pass ? UnitTable(line, k, 0) : UnitTable(k, line, 0);
     const Mask m = cand_[cell];
@@ -37,6 +38,7 @@ bool Engine::ClaimLine(int line, bool row_pass, bool& result) {
   const char unit = row_pass ? 'R' : 'C';
   const std::string detail =
       row_pass ? std::string(1, static_cast<char>(65 + line)) : std::to_string(line + 1);
+  Progress progress;
   for (Mask rest = one_band; rest; rest = static_cast<Mask>(rest & (rest - 1))) {
     const int s = FirstSymbol(rest);
     int band = 0;
@@ -49,20 +51,20 @@ bool Engine::ClaimLine(int line, bool row_pass, bool& result) {
       const int cell = UnitTable(b, p, 1);
       const bool on_line = row_pass ? Row(cell) == line : Column(cell) % n == line % n;
       if (on_line || (cand_[cell] & x) == 0) continue;
-      ApplyNoteRule(3);
+      ApplyNoteRule(StepKind::kClaiming);
       if (!reported) {
-        ReportStep(3, unit, UnitTable(b, 0, 1), symbol, detail);
-        result = reported = true;
+        ReportStep(StepKind::kClaiming, unit, UnitTable(b, 0, 1), symbol, detail);
+        progress.changed = reported = true;
       }
       cand_[cell] = static_cast<Mask>(cand_[cell] & ~x);
       if (IsSingle(cand_[cell])) {
-        ReportStep(3, 0, cell, symbol);
-        if (hint_found_) return true;
+        ReportStep(StepKind::kClaiming, 0, cell, symbol);
+        if (hint_found_) return {true, true};
         SettleCell(cell);
       }
     }
   }
-  return false;
+  return progress;
 }
 
 }  // namespace norvane

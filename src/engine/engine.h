@@ -8,9 +8,9 @@
 //   row 0  [ 1][ 2][ 3][ 4]...      cell = row * GridSize + col + 1
 //   row 1  [10][11][12][13]...      block b: rows n*(b/n).., cols n*(b%n)..
 //
-// Use: InitGeometry once, then per puzzle ResetEngine, SetGiven for each given, then SolveGrid
-// or FindHint. The object is not re-entrant: no operation may start while another runs, also not
-// from a host hook.
+// Use: per puzzle ResetEngine, SetGiven for each given, then SolveGrid or FindHint. A constructed
+// engine has its geometry already. The object is not re-entrant: no operation may start while
+// another runs, also not from a host hook.
 #pragma once
 
 #include <cstdint>
@@ -19,52 +19,30 @@
 #include <vector>
 
 #include "engine/host.h"
+#include "engine/symbols.h"
+#include "engine/techniques.h"
 
 namespace norvane {
 
-using Mask = std::uint16_t;
-
 class Engine {
  public:
+  // The host receives the hooks (nullptr: none). The engine is ready for ResetEngine.
   explicit Engine(EngineHost* host = nullptr);
 
   // --- Setting up a puzzle -------------------------------------------------------------------
   void InitGeometry();                              // geometry, unit table, empty per-cell arrays
   void ResetEngine();                               // every cell gets the whole alphabet
   void SetGiven(int cell, std::string_view value);  // 1 <= cell <= CellCount; no check
-  const std::string& GetGridString() const { return grid_string_; }
-  void SetHost(EngineHost* host);  // nullptr: no hooks
+  const std::string& GetGridString() const { return grid_string_; }  // the givens as loaded
+  void SetHost(EngineHost* host);                                    // nullptr: no hooks
+  bool GuessingAllowed() const { return guessing_allowed_; }
+  void SetGuessingAllowed(bool allowed) { guessing_allowed_ = allowed; }
 
   // --- Solving --------------------------------------------------------------------------------
-  bool SolveGrid(bool quiet);  // true when the grid was solved
+  bool SolveGrid(bool quiet);  // true when the grid was solved; quiet: no busy display
   std::string FindHint();      // "0057" style hint result, or "" (none, or declined)
-  bool IsSolved() const;  // every cell settled, each unit holding every symbol once, givens kept
 
-  // --- The techniques, lowest rung first (each true when it changed the grid) -----------------
-  bool ApplyHiddenSingles();
-  bool ApplyClaiming();
-  bool ApplyPointing();
-  bool ApplyHiddenSubsets();
-  bool ApplySquares();
-  bool ApplyNakedPairs();
-  bool ApplyCellForcing();
-
-  // --- Placement ------------------------------------------------------------------------------
-  void SettleGivens();
-  void SettleCell(int cell);  // the cell already holds its one value
-  void RemoveCandidate(int target, int source);
-  void NoteMethod();
-  void SaveGuessState();
-  void RestoreGuessState();
-
-  // --- Step reporting -------------------------------------------------------------------------
-  // kind: 0 end, 1 settle/elimination, 2..8 technique, 99 guess. unit: 0 (none), 'R', 'C', 'B'.
-  void ReportStep(int kind, char unit, int cell, std::string_view value,
-                  std::string_view detail1 = {}, std::string_view detail2 = {},
-                  std::string_view detail3 = {});
-  std::string FormatGridText() const;  // the text picture of every cell's candidates
-
-  // --- Reading results ------------------------------------------------------------------------
+  // --- Geometry -------------------------------------------------------------------------------
   int BlockSize() const { return block_size_; }
   int GridSize() const { return grid_size_; }
   int CellCount() const { return cell_count_; }
@@ -72,58 +50,94 @@ class Engine {
   int UnitTable(int a, int b, int layer) const {  // layer 0: grid, layer 1: blocks
     return unit_table_[(layer * grid_size_ + a) * grid_size_ + b];
   }
-  std::string CellLabel(int cell) const;        // "A1" .. "I9"
-  std::string CandidateString(int cell) const;  // candidates in alphabet order
-  Mask Candidates(int cell) const { return cand_[cell]; }
-  void SetCandidates(int cell, Mask mask) { cand_[cell] = mask; }  // for tests and tools
-  std::string MaskText(Mask mask) const;                           // a mask as alphabet text
-  Mask SymbolMask(char symbol) const;  // 0 for a character outside the alphabet
-  const std::string& GivenValue(int cell) const { return given_[cell]; }
 
-  int TechniqueNumber() const { return technique_; }
+  // --- Results --------------------------------------------------------------------------------
+  std::string CandidateString(int cell) const;  // candidates in alphabet order
   const std::string& MethodTrail() const { return method_trail_; }
   std::int32_t DifficultyScore() const { return score_; }
-  int CellsToGo() const { return cells_to_go_; }
   std::int64_t SolutionCount() const { return solution_count_; }
   bool GuessUsed() const { return guess_used_; }
-  bool GuessingAllowed() const { return guessing_allowed_; }
-  void SetGuessingAllowed(bool allowed) { guessing_allowed_ = allowed; }
+  int HintRow() const { return hint_row_; }        // of the last captured hint, from 1
+  int HintColumn() const { return hint_column_; }  // from 1
+  const std::string& HintSymbol() const { return hint_symbol_; }
+  const std::string& HintText() const { return hint_text_; }
 
+  // --- For tests: the steps of a solve one at a time, and the state between them --------------
+  // Each technique is true when it changed the grid.
+  bool ApplyHiddenSingles();
+  bool ApplyClaiming();
+  bool ApplyPointing();
+  bool ApplyHiddenSubsets();
+  bool ApplySquares();
+  bool ApplyNakedPairs();
+  bool ApplyCellForcing();
+  bool IsSolved() const;  // every cell settled, each unit holding every symbol once, givens kept
+  void SettleGivens();
+  void SettleCell(int cell);  // the cell already holds its one value
+  void RemoveCandidate(int target, int source);
+  // unit: 0 (none), 'R', 'C', 'B' (or a small letter, taken as the capital).
+  void ReportStep(StepKind kind, char unit, int cell, std::string_view value,
+                  std::string_view detail1 = {}, std::string_view detail2 = {},
+                  std::string_view detail3 = {});
+  std::string FormatGridText() const;     // the text picture of every cell's candidates
+  std::string CellLabel(int cell) const;  // "A1" .. "I9"
+  Mask Candidates(int cell) const { return cand_[cell]; }
+  void SetCandidates(int cell, Mask mask) { cand_[cell] = mask; }
+  Mask SymbolMask(char symbol) const;  // 0 for a character outside the alphabet
+  const std::string& GivenValue(int cell) const { return given_[cell]; }
+  StepKind TechniqueNumber() const { return technique_; }
+  int CellsToGo() const { return cells_to_go_; }
   bool HintMode() const { return hint_mode_; }
   bool HintFound() const { return hint_found_; }
   void SetHintMode(bool on) { hint_mode_ = on; }
   void SetHintFound(bool found) { hint_found_ = found; }
-  int HintRow() const { return hint_row_; }        // from 1
-  int HintColumn() const { return hint_column_; }  // from 1
-  const std::string& HintSymbol() const { return hint_symbol_; }
-  const std::string& HintText() const { return hint_text_; }
   int StackCount() const { return stack_[0]; }  // entries waiting on the singles stack
 
  private:
-  bool Tracing() const { return host_->TraceEnabled(); }
-  void ApplyNoteRule(int technique);  // the method note rule
-  int Row(int cell) const { return (cell - 1) / grid_size_; }
-  int Column(int cell) const { return (cell - 1) % grid_size_; }
-  int BlockOf(int cell) const;
+  // What a technique's helper did: whether it changed the grid, and whether a captured hint
+  // stops the technique.
+  struct Progress {
+    bool changed = false;
+    bool stop = false;
+
+    // Takes in a helper's outcome; true when the technique must stop.
+    bool Add(Progress p) {
+      changed = changed || p.changed;
+      stop = stop || p.stop;
+      return stop;
+    }
+  };
+
+  // Placement.
+  void NoteMethod();
+  void ApplyNoteRule(StepKind technique);  // the method note rule
   // SettleCell while nothing is traced and no hint is kept: same effects, no reports composed.
   void SettleUnreported(int cell);
   bool PeerPass(int cell, int peer, char unit);  // one peer of SettleCell; true: stop (hint)
+  void SaveGuessState();
+  void RestoreGuessState();
+
+  // Geometry helpers.
+  bool Tracing() const { return host_->TraceEnabled(); }
+  int Row(int cell) const { return (cell - 1) / grid_size_; }
+  int Column(int cell) const { return (cell - 1) % grid_size_; }
+  int BlockOf(int cell) const;
+  std::string MaskText(Mask mask) const;  // a mask as alphabet text
 
   // Step reporting helpers (report.cpp).
-  void Weigh(int kind, char unit);
-  std::string StepText(int kind, char unit, int cell, std::string_view value, std::string_view d1,
-                       std::string_view d2, std::string_view d3) const;
-  void CaptureHint(int kind, char unit, int cell, std::string_view value);
+  void Weigh(StepKind kind, char unit);
+  std::string StepText(StepKind kind, char unit, int cell, std::string_view value,
+                       std::string_view d1, std::string_view d2, std::string_view d3) const;
+  void CaptureHint(StepKind kind, char unit, int cell, std::string_view value);
 
   // Technique helpers.
-  bool ExamineForSingles(const int* cells, char unit, bool& result);
-  bool ClaimLine(int line, bool row_pass, bool& result);
-  bool PointInBlock(int block, bool& result);
-  bool PointRemove(int cell, int block, int symbol, char unit, std::string_view detail,
-                   bool& reported, bool& result);
-  void SubsetsInUnit(const int* cells, bool& result);
-  bool SquaresPass(bool row_pass, bool& result);
-  bool PairsInUnit(const int* cells, char unit, std::string_view detail3, bool& result);
+  Progress ExamineForSingles(const int* cells, char unit);
+  Progress ClaimLine(int line, bool row_pass);
+  Progress PointInBlock(int block);
+  Progress PointAlongLine(int block, int symbol, int line, bool row_pass);
+  bool SubsetsInUnit(const int* cells);
+  Progress SquaresPass(bool row_pass);
+  Progress PairsInUnit(const int* cells, char unit, std::string_view detail3);
   bool TryForcingCell(int trial_cell, std::int32_t noted_score, int noted_to_go);
   void SaveCandidates(Mask* to) const;
   void LoadCandidates(const Mask* from);
@@ -151,9 +165,9 @@ class Engine {
   std::string grid_string_;
 
   // Solve bookkeeping.
-  int technique_ = 0;
-  int last_reported_ = 0;
-  int last_noted_ = 0;
+  StepKind technique_ = StepKind::kEnd;
+  StepKind last_reported_ = StepKind::kEnd;
+  StepKind last_noted_ = StepKind::kEnd;  // kEnd: nothing noted since ResetEngine
   std::string method_trail_;
   std::int32_t score_ = 0;
   int cells_to_go_ = 0;

@@ -1,4 +1,5 @@
 // Geometry, unit table and loading a puzzle.
+#include <cassert>
 #include <string>
 
 #include "engine/bits.h"
@@ -7,19 +8,25 @@
 namespace norvane {
 
 namespace {
-constexpr std::string_view kAllSymbols = "123456789ABCDEFG";
-}
+// The block size of every grid the program makes.
+constexpr int kBlockSize = 3;
+static_assert(kBlockSize >= 2 && kBlockSize <= kMaxBlockSize);
+}  // namespace
 
 EngineHost Engine::null_host_;
 
-Engine::Engine(EngineHost* host) : host_(host ? host : &null_host_) {}
+Engine::Engine(EngineHost* host) : host_(host ? host : &null_host_) {
+  InitGeometry();
+}
 
 void Engine::SetHost(EngineHost* host) {
   host_ = host ? host : &null_host_;
 }
 
 void Engine::InitGeometry() {
-  if (block_size_ == 0) block_size_ = 3;
+  if (block_size_ == 0) block_size_ = kBlockSize;
+  // The techniques keep fixed arrays of kMaxGridSize cells per unit.
+  assert(block_size_ >= 2 && block_size_ <= kMaxBlockSize);
   grid_size_ = block_size_ * block_size_;
   cell_count_ = grid_size_ * grid_size_;
   alphabet_ = std::string(kAllSymbols.substr(0, grid_size_));
@@ -72,7 +79,7 @@ void Engine::ResetEngine() {
     given_[cell].clear();
     cand_[cell] = all;
   }
-  last_noted_ = 0;
+  last_noted_ = StepKind::kEnd;  // nothing noted yet
   method_trail_.clear();
   score_ = 0;
   hint_mode_ = false;

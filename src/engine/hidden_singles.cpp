@@ -1,37 +1,39 @@
-// Rung 1: a symbol that only one open cell of a block, row or column can still hold.
+// Technique 2, the ladder's first rung: a symbol that only one open cell of a block, row or column
+// can still hold.
 #include "engine/bits.h"
 #include "engine/engine.h"
 
 namespace norvane {
 
 bool Engine::ApplyHiddenSingles() {
-  technique_ = 2;
-  bool result = false;
+  technique_ = StepKind::kHiddenSingles;
+  Progress progress;
   const int N = grid_size_;
-  int cells[16];
+  int cells[kMaxGridSize];
   for (int b = 0; b < N; ++b) {
     for (int p = 0; p < N; ++p) cells[p] = UnitTable(b, p, 1);
-    if (ExamineForSingles(cells, 'B', result)) return true;
+    if (progress.Add(ExamineForSingles(cells, 'B'))) return true;
   }
   for (int r = 0; r < N; ++r) {
     for (int p = 0; p < N; ++p) cells[p] = UnitTable(r, p, 0);
-    if (ExamineForSingles(cells, 'R', result)) return true;
+    if (progress.Add(ExamineForSingles(cells, 'R'))) return true;
   }
   for (int c = 0; c < N; ++c) {
     for (int p = 0; p < N; ++p) cells[p] = UnitTable(p, c, 0);
-    if (ExamineForSingles(cells, 'C', result)) return true;
+    if (progress.Add(ExamineForSingles(cells, 'C'))) return true;
   }
-  return result;
+  return progress.changed;
 }
 
 // Examines one unit until an examination places nothing. All symbols of one examination are
-// judged by the counts taken before its first placement. Returns true when a hint stops the call.
-bool Engine::ExamineForSingles(const int* cells, char unit, bool& result) {
+// judged by the counts taken before its first placement.
+Engine::Progress Engine::ExamineForSingles(const int* cells, char unit) {
   const int N = grid_size_;
+  Progress progress;
   for (;;) {
     // One examination's counts, taken before its placements: symbols held by exactly one open
     // cell of the unit (settled cells count as holding nothing).
-    Mask masks[16];
+    Mask masks[kMaxGridSize];
     Mask once = 0, more = 0;
     for (int p = 0; p < N; ++p) {
       const Mask m = cand_[cells[p]];
@@ -46,16 +48,17 @@ bool Engine::ExamineForSingles(const int* cells, char unit, bool& result) {
       int cell = 0;
       for (int p = 0; p < N && cell == 0; ++p)
         if (masks[p] & SymbolBit(s)) cell = cells[p];
-      ApplyNoteRule(2);
+      ApplyNoteRule(StepKind::kHiddenSingles);
       const std::string detail = unit == 'B' && Tracing() ? CellLabel(cells[0]) : std::string();
-      ReportStep(2, unit, cell, std::string_view(&alphabet_[s - 1], 1), detail);
-      result = true;
-      if (hint_found_) return true;
+      ReportStep(StepKind::kHiddenSingles, unit, cell, std::string_view(&alphabet_[s - 1], 1),
+                 detail);
+      progress.changed = true;
+      if (hint_found_) return {true, true};
       cand_[cell] = SymbolBit(s);
       SettleCell(cell);
       found = true;
     }
-    if (!found) return false;
+    if (!found) return progress;
   }
 }
 

@@ -1,4 +1,5 @@
-// Rung 4: k symbols (k = 2..4) found in exactly the same k cells of a unit own those cells.
+// Technique 5, the ladder's fourth rung: k symbols (k = 2..4) found in exactly the same k cells of
+// a unit own those cells.
 #include <string>
 
 #include "engine/bits.h"
@@ -8,46 +9,53 @@ namespace norvane {
 
 namespace {
 
+constexpr int kLargestSubset = 4;
+
+// Bit planes enough to count a symbol in every cell of a unit.
+constexpr int kCountPlanes = 5;
+static_assert(kMaxGridSize < (1 << kCountPlanes));
+
 // Symbols that occur k times in a unit and share their first cell, in ascending order.
 struct Group {
   int first_cell;
   int size;
-  int members[16];
+  int members[kMaxGridSize];
 };
 
 }  // namespace
 
 bool Engine::ApplyHiddenSubsets() {
-  technique_ = 5;
-  bool result = false;
+  technique_ = StepKind::kHiddenSubsets;
+  bool changed = false;
   const int N = grid_size_;
-  int cells[16];
+  int cells[kMaxGridSize];
   for (int c = 0; c < N; ++c) {
     for (int k = 0; k < N; ++k) cells[k] = UnitTable(k, c, 0);
-    SubsetsInUnit(cells, result);
+    changed = SubsetsInUnit(cells) || changed;
   }
   for (int r = 0; r < N; ++r) {
     for (int k = 0; k < N; ++k) cells[k] = UnitTable(r, k, 0);
-    SubsetsInUnit(cells, result);
+    changed = SubsetsInUnit(cells) || changed;
   }
   for (int b = 0; b < N; ++b) {
     for (int k = 0; k < N; ++k) cells[k] = UnitTable(b, k, 1);
-    SubsetsInUnit(cells, result);
+    changed = SubsetsInUnit(cells) || changed;
   }
-  return result;
+  return changed;
 }
 
 // The occurrence counts are taken once per unit and serve all three sizes. A symbol's cells are
-// listed only when its count makes it a possible member (2 to 4), which is rare.
-void Engine::SubsetsInUnit(const int* cells, bool& result) {
+// listed only when its count makes it a possible member (2 to 4), which is rare. True when the
+// unit changed.
+bool Engine::SubsetsInUnit(const int* cells) {
   const int N = grid_size_;
-  Mask masks[16];
+  Mask masks[kMaxGridSize];
   for (int p = 0; p < N; ++p) masks[p] = cand_[cells[p]];
   // Bit-sliced counters: bit s-1 of plane i is bit i of symbol s's count.
-  unsigned plane[5] = {};
+  unsigned plane[kCountPlanes] = {};
   for (int p = 0; p < N; ++p) {
     unsigned carry = masks[p];
-    for (int i = 0; i < 5 && carry; ++i) {
+    for (int i = 0; i < kCountPlanes && carry; ++i) {
       const unsigned next = plane[i] & carry;
       plane[i] ^= carry;
       carry = next;
@@ -56,7 +64,7 @@ void Engine::SubsetsInUnit(const int* cells, bool& result) {
   // The symbols whose count is exactly k.
   auto counted = [&](int k) {
     unsigned is = ~0u;
-    for (int i = 0; i < 5; ++i) is &= (k >> i) & 1 ? plane[i] : ~plane[i];
+    for (int i = 0; i < kCountPlanes; ++i) is &= (k >> i) & 1 ? plane[i] : ~plane[i];
     return static_cast<Mask>(is & ((1u << N) - 1));
   };
   // occurrence[1..k]: the k cells holding symbol s, in unit order.
@@ -64,12 +72,13 @@ void Engine::SubsetsInUnit(const int* cells, bool& result) {
     for (int p = 0, found = 0; p < N && found < k; ++p)
       if (masks[p] & SymbolBit(s)) occurrence[++found] = cells[p];
   };
-  for (int k = 2; k <= 4; ++k) {
+  bool changed = false;
+  for (int k = 2; k <= kLargestSubset; ++k) {
     const Mask with_k = counted(k);
     if (CountOf(with_k) < k) continue;  // no group can reach k members
 
-    int occurrence[17][5];
-    Group groups[16];
+    int occurrence[kMaxGridSize + 1][kLargestSubset + 1];  // [symbol][1..k]
+    Group groups[kMaxGridSize];
     int group_count = 0;
     for (Mask rest = with_k; rest; rest = static_cast<Mask>(rest & (rest - 1))) {
       const int s = FirstSymbol(rest);
@@ -111,12 +120,13 @@ void Engine::SubsetsInUnit(const int* cells, bool& result) {
         message += " are set to field [" + CellLabel(subset_cells[1]) + "]";
         for (int q = 2; q <= k; ++q) message += " and [" + CellLabel(subset_cells[q]) + "]";
       }
-      ReportStep(5, 0, 1, message);
-      result = true;
+      ReportStep(StepKind::kHiddenSubsets, 0, 1, message);
+      changed = true;
       for (int q = 1; q <= k; ++q) cand_[subset_cells[q]] = subset;
-      ApplyNoteRule(5);
+      ApplyNoteRule(StepKind::kHiddenSubsets);
     }
   }
+  return changed;
 }
 
 }  // namespace norvane

@@ -25,7 +25,7 @@ std::string Engine::FindHint() {
     host_->TellNoHint("Sorry, but there is no hint available for the current SuDoku.");
   }
   guessing_allowed_ = remembered;
-  ReportStep(0, 0, 1, "1");
+  ReportStep(StepKind::kEnd, 0, 1, "1");
   hint_mode_ = false;
   hint_found_ = false;
   return result;

@@ -1,4 +1,5 @@
-// Rung 6: two cells of a unit with the same two candidates own those two symbols.
+// Technique 7, the ladder's sixth rung: two cells of a unit with the same two candidates own those
+// two symbols.
 #include <string>
 
 #include "engine/bits.h"
@@ -7,30 +8,30 @@
 namespace norvane {
 
 bool Engine::ApplyNakedPairs() {
-  technique_ = 7;
-  bool result = false;
+  technique_ = StepKind::kNakedPairs;
+  Progress progress;
   const int N = grid_size_;
-  int cells[16];
+  int cells[kMaxGridSize];
   for (int r = 0; r < N; ++r) {
     for (int k = 0; k < N; ++k) cells[k] = UnitTable(r, k, 0);
-    if (PairsInUnit(cells, 'R', {}, result)) return true;
+    if (progress.Add(PairsInUnit(cells, 'R', {}))) return true;
   }
   for (int c = 0; c < N; ++c) {
     for (int k = 0; k < N; ++k) cells[k] = UnitTable(k, c, 0);
-    if (PairsInUnit(cells, 'C', {}, result)) return true;
+    if (progress.Add(PairsInUnit(cells, 'C', {}))) return true;
   }
   for (int b = 0; b < N; ++b) {
     for (int k = 0; k < N; ++k) cells[k] = UnitTable(b, k, 1);
     const std::string block_label = Tracing() ? CellLabel(cells[0]) : std::string();
-    if (PairsInUnit(cells, 'B', block_label, result)) return true;
+    if (progress.Add(PairsInUnit(cells, 'B', block_label))) return true;
   }
-  return result;
+  return progress.changed;
 }
 
 // The pair text is copied when its first cell is reached; removals made for it do not change it.
-// Returns true when a captured hint stops the call.
-bool Engine::PairsInUnit(const int* cells, char unit, std::string_view detail3, bool& result) {
+Engine::Progress Engine::PairsInUnit(const int* cells, char unit, std::string_view detail3) {
   const int N = grid_size_;
+  Progress progress;
   for (int j = 0; j <= N - 2; ++j) {
     const Mask pair = cand_[cells[j]];
     if (CountOf(pair) != 2) continue;
@@ -43,29 +44,29 @@ bool Engine::PairsInUnit(const int* cells, char unit, std::string_view detail3, 
         for (const Mask x : symbols) {
           const int cell = cells[l];
           if ((cand_[cell] & x) == 0) continue;
-          ApplyNoteRule(7);
+          ApplyNoteRule(StepKind::kNakedPairs);
           if (!reported) {
             if (Tracing()) {
-              ReportStep(7, unit, 0, MaskText(pair), CellLabel(cells[j]), CellLabel(cells[k]),
-                         detail3);
+              ReportStep(StepKind::kNakedPairs, unit, 0, MaskText(pair), CellLabel(cells[j]),
+                         CellLabel(cells[k]), detail3);
             } else {
-              ReportStep(7, unit, 0, {});
+              ReportStep(StepKind::kNakedPairs, unit, 0, {});
             }
             reported = true;
           }
           cand_[cell] = static_cast<Mask>(cand_[cell] & ~x);
-          result = true;
+          progress.changed = true;
           const int s = FirstSymbol(x);
-          ReportStep(7, 0, cell, std::string_view(&alphabet_[s - 1], 1));
+          ReportStep(StepKind::kNakedPairs, 0, cell, std::string_view(&alphabet_[s - 1], 1));
           if (IsSingle(cand_[cell])) {
-            if (hint_found_) return true;
+            if (hint_found_) return {true, true};
             SettleCell(cell);
           }
         }
       }
     }
   }
-  return false;
+  return progress;
 }
 
 }  // namespace norvane

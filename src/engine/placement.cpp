@@ -6,12 +6,8 @@
 
 namespace norvane {
 
-namespace {
-constexpr std::string_view kTrailSymbols = "123456789ABCDEFG";
-}
-
 void Engine::SettleGivens() {
-  technique_ = 1;
+  technique_ = StepKind::kSettle;
   for (int cell = 1; cell <= cell_count_; ++cell) {
     const std::string& given = given_[cell];
     if (given.size() != 1 || CountOf(cand_[cell]) < 2) continue;
@@ -24,8 +20,10 @@ void Engine::SettleGivens() {
 
 void Engine::SettleCell(int cell) {
   if (!hint_mode_ && !Tracing()) return SettleUnreported(cell);
-  ApplyNoteRule(99);
-  ReportStep(1, 0, cell, {});
+  // The note rule with guessing's number, which no rung notes with: after a settle the next find
+  // of any rung is noted again.
+  ApplyNoteRule(StepKind::kGuess);
+  ReportStep(StepKind::kSettle, 0, cell, {});
   if (hint_found_) return;
 
   // Block, row, then column, each in unit order (the row and column passes both report "R").
@@ -45,12 +43,12 @@ void Engine::SettleCell(int cell) {
 // same order, the same counters and notes, without composing reports. The peer loop is free of
 // branches on the candidates, which are hard to predict.
 void Engine::SettleUnreported(int cell) {
-  ApplyNoteRule(99);
-  --cells_to_go_;
+  ApplyNoteRule(StepKind::kGuess);  // as SettleCell
   last_reported_ = technique_;
   const unsigned value = cand_[cell];
   const int* peer = &peers_[cell * peer_count_];
-  int pushed = 0;
+  const int block_peers = grid_size_ - 1;
+  int pushed = 0, pushed_in_block = 0;
   for (int i = 0; i < peer_count_; ++i) {
     const unsigned m = cand_[peer[i]];
     const bool remove = ((m & (m - 1)) != 0) & ((m & value) != 0);
@@ -60,8 +58,14 @@ void Engine::SettleUnreported(int cell) {
     stack_[stack_[0] + 1] = peer[i];
     stack_[0] += push;
     pushed += push;
+    pushed_in_block += push & (i < block_peers);
   }
-  score_ += pushed;  // one point for every peer left with a single candidate
+  // Weighed as Weigh does: the settle report, and an elimination report for every peer left with
+  // a single candidate, block peers with "B" and the others with "R".
+  constexpr StepWeight kWeight = FindTechnique(StepKind::kSettle)->step_weight;
+  --cells_to_go_;
+  score_ +=
+      kWeight.none + kWeight.block * pushed_in_block + kWeight.row * (pushed - pushed_in_block);
   while (stack_[0] >= 1) {
     const int next = stack_[stack_[0]];
     --stack_[0];
@@ -75,9 +79,9 @@ bool Engine::PeerPass(int cell, int peer, char unit) {
   RemoveCandidate(peer, cell);
   if (!IsSingle(cand_[peer])) return false;
   if (Tracing()) {
-    ReportStep(1, unit, peer, CandidateString(cell));
+    ReportStep(StepKind::kSettle, unit, peer, CandidateString(cell));
   } else {
-    ReportStep(1, unit, peer, {});
+    ReportStep(StepKind::kSettle, unit, peer, {});
   }
   return hint_found_;
 }
@@ -110,13 +114,13 @@ void Engine::RemoveCandidate(int target, int source) {
 }
 
 void Engine::NoteMethod() {
-  if (technique_ == 99) return;
-  if (technique_ < 1 || technique_ > static_cast<int>(kTrailSymbols.size())) return;
-  const char s = kTrailSymbols[technique_ - 1];
+  const Technique* technique = FindTechnique(technique_);
+  if (technique == nullptr || technique->trail_symbol == 0) return;  // guessing leaves no mark
+  const char s = technique->trail_symbol;
   if (method_trail_.empty() || method_trail_.back() != s) method_trail_ += s;
 }
 
-void Engine::ApplyNoteRule(int technique) {
+void Engine::ApplyNoteRule(StepKind technique) {
   if (last_noted_ == technique) return;
   last_noted_ = technique;
   NoteMethod();

@@ -1,4 +1,5 @@
-// Rung 3: a symbol confined, inside a block, to one row or column leaves the rest of that line.
+// Technique 4, the ladder's third rung: a symbol confined, inside a block, to one row or column
+// leaves the rest of that line.
 #include <string>
 
 #include "engine/bits.h"
@@ -19,74 +20,69 @@ Mask InOneLine(const Mask* lines, int n) {
 }  // namespace
 
 bool Engine::ApplyPointing() {
-  technique_ = 4;
-  bool result = false;
+  technique_ = StepKind::kPointing;
+  Progress progress;
   for (int b = 0; b < grid_size_; ++b)
-    if (PointInBlock(b, result)) return true;
-  return result;
+    if (progress.Add(PointInBlock(b))) return true;
+  return progress.changed;
 }
 
 // Builds the block's row and column sets once, then runs the row pass and the column pass.
-// Returns true when a captured hint stops the call.
-bool Engine::PointInBlock(int b, bool& result) {
+Engine::Progress Engine::PointInBlock(int b) {
   const int N = grid_size_;
   const int n = block_size_;
   // The open cells' candidates of each row and each column of the block.
-  Mask row_masks[4] = {};
-  Mask column_masks[4] = {};
+  Mask row_masks[kMaxBlockSize] = {};
+  Mask column_masks[kMaxBlockSize] = {};
   for (int p = 0; p < N; ++p) {
     const Mask m = cand_[UnitTable(b, p, 1)];
     const Mask open = AtMostOne(m) ? 0 : m;
     row_masks[p / n] |= open;
     column_masks[p % n] |= open;
   }
-  const int top = n * (b / n);
-  const int left = n * (b % n);
+  Progress progress;
   for (Mask rest = InOneLine(row_masks, n); rest; rest = static_cast<Mask>(rest & (rest - 1))) {
     const int s = FirstSymbol(rest);
     int r = 0;
     while ((row_masks[r] & SymbolBit(s)) == 0) ++r;
-    r += top;
-    const std::string detail(1, static_cast<char>(65 + r));
-    bool reported = false;
-    for (int k = 0; k < N; ++k) {
-      if (k / n == b % n) continue;
-      if (PointRemove(UnitTable(r, k, 0), b, s, 'R', detail, reported, result)) return true;
-    }
+    if (progress.Add(PointAlongLine(b, s, n * (b / n) + r, true))) return progress;
   }
   for (Mask rest = InOneLine(column_masks, n); rest; rest = static_cast<Mask>(rest & (rest - 1))) {
     const int s = FirstSymbol(rest);
     int c = 0;
     while ((column_masks[c] & SymbolBit(s)) == 0) ++c;
-    c += left;
-    const std::string detail = std::to_string(c + 1);
-    bool reported = false;
-    for (int l = 0; l < N; ++l) {
-      if (l / n == b / n) continue;
-      if (PointRemove(UnitTable(l, c, 0), b, s, 'C', detail, reported, result)) return true;
-    }
+    if (progress.Add(PointAlongLine(b, s, n * (b % n) + c, false))) return progress;
   }
-  return false;
+  return progress;
 }
 
-// Removes symbol s from an open cell outside block b that holds it, reporting the pattern before
-// the first removal. Returns true when a captured hint stops the call.
-bool Engine::PointRemove(int cell, int b, int s, char unit, std::string_view detail, bool& reported,
-                         bool& result) {
+// Removes symbol s from the open cells of the row (row_pass) or column line outside block b,
+// reporting the pattern before the first removal.
+Engine::Progress Engine::PointAlongLine(int b, int s, int line, bool row_pass) {
+  const int n = block_size_;
+  const char unit = row_pass ? 'R' : 'C';
+  const std::string detail =
+      row_pass ? std::string(1, static_cast<char>(65 + line)) : std::to_string(line + 1);
+  const int block_part = row_pass ? b % n : b / n;  // the part of the line inside the block
   const Mask x = SymbolBit(s);
-  if (CountOf(cand_[cell]) < 2 || (cand_[cell] & x) == 0) return false;
   const std::string_view symbol(&alphabet_[s - 1], 1);
-  ApplyNoteRule(4);
-  if (!reported) {
-    ReportStep(4, unit, UnitTable(b, 0, 1), symbol, detail);
-    result = reported = true;
+  Progress progress;
+  for (int k = 0; k < grid_size_; ++k) {
+    if (k / n == block_part) continue;
+    const int cell = row_pass ? UnitTable(line, k, 0) : UnitTable(k, line, 0);
+    if (CountOf(cand_[cell]) < 2 || (cand_[cell] & x) == 0) continue;
+    ApplyNoteRule(StepKind::kPointing);
+    if (!progress.changed) {
+      ReportStep(StepKind::kPointing, unit, UnitTable(b, 0, 1), symbol, detail);
+      progress.changed = true;
+    }
+    cand_[cell] = static_cast<Mask>(cand_[cell] & ~x);
+    ReportStep(StepKind::kPointing, 0, cell, symbol);
+    if (!IsSingle(cand_[cell])) continue;
+    if (hint_found_) return {true, true};
+    SettleCell(cell);
   }
-  cand_[cell] = static_cast<Mask>(cand_[cell] & ~x);
-  ReportStep(4, 0, cell, symbol);
-  if (!IsSingle(cand_[cell])) return false;
-  if (hint_found_) return true;
-  SettleCell(cell);
-  return false;
+  return progress;
 }
 
 }  // namespace norvane

@@ -24,7 +24,7 @@ std::string RemovalText(std::string_view value, const std::string& label, const 
 
 }  // namespace
 
-void Engine::ReportStep(int kind, char unit, int cell, std::string_view value,
+void Engine::ReportStep(StepKind kind, char unit, int cell, std::string_view value,
                         std::string_view detail1, std::string_view detail2,
                         std::string_view detail3) {
   if (unit >= 'a' && unit <= 'z') unit = static_cast<char>(unit - 'a' + 'A');
@@ -35,11 +35,12 @@ void Engine::ReportStep(int kind, char unit, int cell, std::string_view value,
     return;
   }
   std::string text;
-  if (tracing && last_reported_ != technique_ && technique_ != 0) {
-    if (last_reported_ != 0) host_->Trace(FormatGridText());
+  if (tracing && last_reported_ != technique_ && technique_ != StepKind::kEnd) {
+    if (last_reported_ != StepKind::kEnd) host_->Trace(FormatGridText());
     text += kCrLf;
-    text += kind == 99 ? std::string("Solving using guessing")
-                       : "Solving using method " + std::to_string(technique_);
+    text += kind == StepKind::kGuess
+                ? std::string("Solving using guessing")
+                : "Solving using method " + std::to_string(static_cast<int>(technique_));
     text += kCrLf;
   }
   Weigh(kind, unit);
@@ -47,50 +48,23 @@ void Engine::ReportStep(int kind, char unit, int cell, std::string_view value,
   if (hint_mode_ && !capture_suspended_) CaptureHint(kind, unit, cell, value);
   if (tracing) {
     if (!text.empty()) host_->Trace(text);
-    if (kind == 0) host_->Trace(FormatGridText());
+    if (kind == StepKind::kEnd) host_->Trace(FormatGridText());
   }
   last_reported_ = technique_;
 }
 
 // Adds the step's weight to the score and keeps the counters.
-void Engine::Weigh(int kind, char unit) {
-  const bool none = unit == 0;
-  const bool line = IsLineUnit(unit);
-  switch (kind) {
-    case 1:
-      if (none) --cells_to_go_;
-      if (line) score_ += 1;
-      break;
-    case 2:
-      if (none || line) score_ += 30;
-      break;
-    case 3:
-      if (unit == 'R' || unit == 'C') score_ += 100;
-      break;
-    case 4:
-      if (none || unit == 'B') score_ += 100;
-      if (unit == 'R' || unit == 'C') score_ += 200;
-      break;
-    case 5:
-      score_ += 80;
-      break;
-    case 6:
-      score_ += 50;
-      solution_count_ *= 2;
-      break;
-    case 7:
-      if (line) score_ += 50;
-      break;
-    case 8:
-      score_ += 200;
-      break;
-    default:
-      break;
-  }
+void Engine::Weigh(StepKind kind, char unit) {
+  const Technique* technique = FindTechnique(kind);
+  if (technique == nullptr) return;  // not a step kind: weighs nothing
+  score_ += technique->step_weight.For(unit);
+  // Two kinds count besides their weight: a settle the cells still open, a square the solutions.
+  if (kind == StepKind::kSettle && unit == 0) --cells_to_go_;
+  if (kind == StepKind::kSquares) solution_count_ *= 2;
 }
 
 // The step text of one report, composed after Weigh (kind 1 quotes the new CellsToGo).
-std::string Engine::StepText(int kind, char unit, int cell, std::string_view value,
+std::string Engine::StepText(StepKind kind, char unit, int cell, std::string_view value,
                              std::string_view d1, std::string_view d2, std::string_view d3) const {
   const std::string label = CellLabel(cell);
   const std::string c = CandidateString(cell);
@@ -99,18 +73,18 @@ std::string Engine::StepText(int kind, char unit, int cell, std::string_view val
   const std::string column_number = std::to_string(Column(cell) + 1);
   const bool line = IsLineUnit(unit);
   switch (kind) {
-    case 0:
+    case StepKind::kEnd:
       return std::string(kCrLf) +
              (IsSolved() && !guess_used_ ? "number of possible solution is "
                                          : "minimum possible solution is ") +
              std::to_string(solution_count_) + std::string(kCrLf) + "Last status";
-    case 1:
+    case StepKind::kSettle:
       if (unit == 0)
         return "Set cell [" + label + "] to " + c + ": Removing " + c +
                " from related row, column & block (" + std::to_string(cells_to_go_) + " to go)";
       if (line) return "Removing " + v + " from [" + label + "] leaves only " + c;
       return {};
-    case 2:
+    case StepKind::kHiddenSingles:
       if (unit == 'R')
         return "Number " + v + " appearce only once at [" + label + "] in row " + row_letter;
       if (unit == 'C')
@@ -119,23 +93,23 @@ std::string Engine::StepText(int kind, char unit, int cell, std::string_view val
         return "Number " + v + " appearce only once at [" + label + "] in block [" +
                std::string(d1) + "]";
       return {};
-    case 3:
+    case StepKind::kClaiming:
       if (unit == 0) return "Removing " + v + " from [" + label + "] leaves only " + c;
       if (unit == 'R' || unit == 'C')
         return "Number " + v + " could only exist in block [" + label + "] in " +
                (unit == 'R' ? "row " : "column ") + std::string(d1);
       return {};
-    case 4:
+    case StepKind::kPointing:
       if (unit == 0) return RemovalText(v, label, c);
       if (unit == 'R' || unit == 'C')
         return "in block [" + label + "] number " + v + " could only be in " +
                (unit == 'R' ? "row " : "column ") + std::string(d1);
       return {};
-    case 5:
+    case StepKind::kHiddenSubsets:
       return v;
-    case 6:
+    case StepKind::kSquares:
       return "Found square from [" + v + "] to [" + std::string(d1) + "]";
-    case 7: {
+    case StepKind::kNakedPairs: {
       if (unit == 0) return RemovalText(v, label, c);
       if (!line) return {};
       std::string t =
@@ -145,45 +119,45 @@ std::string Engine::StepText(int kind, char unit, int cell, std::string_view val
         return t + "column " + std::string(d2.empty() ? d2 : d2.substr(d2.size() - 1));
       return t + "Block " + std::string(d3);
     }
-    case 8: {
+    case StepKind::kCellForcing: {
       std::string t = "Putting " + std::string(d2.substr(0, 1));
       for (std::size_t i = 1; i < d2.size(); ++i) t += " or " + std::string(1, d2[i]);
       return t + " in [" + std::string(d1) + "] gives " + v + " in [" + label + "]";
     }
-    case 99:
+    case StepKind::kGuess:
       return "Guessing " + v + " at position [" + label + "]";
     default:
       return {};
   }
 }
 
-void Engine::CaptureHint(int kind, char unit, int cell, std::string_view value) {
+void Engine::CaptureHint(StepKind kind, char unit, int cell, std::string_view value) {
   const bool no_given = given_[cell].empty();
   const Mask c = cand_[cell];
   std::string symbol;
   std::string lead = "Row ";
   std::string verb = " could only be ";
   switch (kind) {
-    case 1:
+    case StepKind::kSettle:
       if (!IsLineUnit(unit) || !no_given) return;
       symbol = MaskText(c);
       verb = " can only be ";
       break;
-    case 2:
+    case StepKind::kHiddenSingles:
       if (!IsLineUnit(unit) || !no_given) return;
       symbol = std::string(value);
       break;
-    case 3:
+    case StepKind::kClaiming:
       if (unit != 0 || !no_given) return;
       symbol = MaskText(c);
       break;
-    case 4:
-    case 7:
+    case StepKind::kPointing:
+    case StepKind::kNakedPairs:
       if (unit != 0 || !no_given || !IsSingle(c)) return;
       symbol = MaskText(c);
-      if (kind == 7) lead = "By ruling out possibilities, row ";
+      if (kind == StepKind::kNakedPairs) lead = "By ruling out possibilities, row ";
       break;
-    case 8:
+    case StepKind::kCellForcing:
       symbol = std::string(value);
       lead = "By making certain assumptions in a field it seems that row ";
       break;

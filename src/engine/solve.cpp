@@ -41,7 +41,7 @@ bool Engine::SolveGrid(bool quiet) {
     if (!guessing_allowed_) break;
     guess_used_ = true;
     if (guess_cell == past_end) break;
-    technique_ = 99;
+    technique_ = StepKind::kGuess;
     if (base_saved) {
       RestoreGuessState();
     } else {
@@ -56,7 +56,7 @@ bool Engine::SolveGrid(bool quiet) {
     const int count = CountOf(options);
     const Mask guess = NthSymbolBit(options, guess_index);
     const int s = FirstSymbol(guess);
-    ReportStep(99, 0, guess_cell, std::string_view(&alphabet_[s - 1], 1));
+    ReportStep(StepKind::kGuess, 0, guess_cell, std::string_view(&alphabet_[s - 1], 1));
     cand_[guess_cell] = guess;
     const int guessed = guess_cell;
     if (++guess_index == count) {
@@ -67,10 +67,10 @@ bool Engine::SolveGrid(bool quiet) {
   }
 
   if (!hint_stop) {
-    technique_ = 0;
+    technique_ = StepKind::kEnd;
     // Every guess tried and none solved: the base is the outcome, with its score and counts.
     if (!result && guess_cell == past_end) RestoreGuessState();
-    ReportStep(0, 0, 1, "1");
+    ReportStep(StepKind::kEnd, 0, 1, "1");
   }
   if (!quiet) {
     host_->ShowProgress("", false, 0);

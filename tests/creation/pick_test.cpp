@@ -15,10 +15,7 @@ namespace {
 
 class PickTest : public ::testing::Test {
  protected:
-  PickTest() : random_(77), creator_(engine_, random_) {
-    engine_.InitGeometry();
-    creator_.FillLevelTemplates();
-  }
+  PickTest() : random_(77), creator_(engine_, random_) { creator_.FillLevelTemplates(); }
 
   // The entry of level's table that grid relabels, or -1. Relabelling keeps every "x" as
   // "0" and every other cell filled, and maps letters to symbols one to one.

@@ -32,10 +32,7 @@ class RecordingHost : public EngineHost {
 
 class RatingTest : public ::testing::Test {
  protected:
-  RatingTest() : random_(11), creator_(engine_, random_, &host_) {
-    engine_.InitGeometry();
-    creator_.InitLevelNames();
-  }
+  RatingTest() : random_(11), creator_(engine_, random_, &host_) { creator_.InitLevelNames(); }
   Engine engine_;
   Random random_;
   RecordingHost host_;
@@ -110,7 +107,6 @@ TEST_F(RatingTest, EverySampleShufflesTheOriginalGrid) {
   EXPECT_EQ(engine_.GetGridString(), detail.samples.back().grid);
 
   Engine engine;
-  engine.InitGeometry();
   Random replay(99);
   Creator creator(engine, replay);
   for (const RatingSample& sample : detail.samples)

@@ -19,7 +19,7 @@ constexpr const char* kPuzzle =
 
 class ShuffleTest : public ::testing::Test {
  protected:
-  ShuffleTest() : random_(2024), creator_(engine_, random_) { engine_.InitGeometry(); }
+  ShuffleTest() : random_(2024), creator_(engine_, random_) {}
   Engine engine_;
   Random random_;
   Creator creator_;

@@ -27,10 +27,7 @@ constexpr std::array<Range, 7> kGivens = {
 
 class TemplatesTest : public ::testing::Test {
  protected:
-  TemplatesTest() : random_(1), creator_(engine_, random_) {
-    engine_.InitGeometry();
-    creator_.FillLevelTemplates();
-  }
+  TemplatesTest() : random_(1), creator_(engine_, random_) { creator_.FillLevelTemplates(); }
 
   // The engine's solve of grid with guessing; "" when it fails.
   std::string EngineSolution(const std::string& grid) {

@@ -37,7 +37,7 @@ TEST_P(CellForcingTest, PlacesTheCellForcedByEveryTrial) {
   EXPECT_EQ(Cands("A1"), "258");
   EXPECT_EQ(Cands("A5"), "24");
   EXPECT_EQ(Cands("C1"), "123456789");
-  EXPECT_EQ(engine.TechniqueNumber(), 8);
+  EXPECT_EQ(engine.TechniqueNumber(), StepKind::kCellForcing);
   EXPECT_EQ(engine.MethodTrail(), "8");  // the trials ran with no technique to note
   EXPECT_EQ(engine.CellsToGo(), 81 - 2);
   EXPECT_EQ(engine.DifficultyScore(), 200 + 1);  // the report and B9's elimination
@@ -90,7 +90,7 @@ TEST_P(CellForcingTest, FailedCallRestoresTheGridAndTheCounters) {
   // Four corners of a rectangle open to 2 and 6: each trial settles all four, differently.
   SetAllCells(kSolution);
   for (const char* corner : {"A1", "A5", "E1", "E5"}) Set(corner, "26");
-  engine.ReportStep(1, 0, 1, {});  // move CellsToGo away from its start
+  engine.ReportStep(StepKind::kSettle, 0, 1, {});  // move CellsToGo away from its start
   const auto before = AllCandidates();
   const int to_go = engine.CellsToGo();
   const int score = engine.DifficultyScore();

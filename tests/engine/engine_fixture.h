@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,15 @@
 #include "common/puzzle_files.h"
 #include "engine/engine.h"
 #include "engine/grid_string.h"
+
+namespace norvane {
+
+// A step kind in failure messages, by its number.
+inline void PrintTo(StepKind kind, std::ostream* os) {
+  *os << "StepKind " << static_cast<int>(kind);
+}
+
+}  // namespace norvane
 
 namespace norvane::testing {
 
@@ -70,10 +80,7 @@ inline std::string WithoutHeading(const std::string& text) {
 
 class EngineTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    engine.InitGeometry();
-    engine.ResetEngine();
-  }
+  void SetUp() override { engine.ResetEngine(); }
 
   static int Cell(std::string_view label) { return (label[0] - 'A') * 9 + (label[1] - '0'); }
   Mask MaskOf(std::string_view symbols) const {

@@ -4,13 +4,15 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/grid_string.h"
+#include "engine_fixture.h"
 
 namespace norvane {
 namespace {
 
+// A constructed engine, without InitGeometry.
 class GeometryTest : public ::testing::Test {
  protected:
-  void SetUp() override { engine.InitGeometry(); }
   Engine engine;
 };
 
@@ -45,6 +47,16 @@ TEST_F(GeometryTest, SetGivenWritesTheGridString) {
   engine.SetGiven(7, "34");
   EXPECT_EQ(engine.GivenValue(7), "34");
   EXPECT_EQ(engine.GetGridString()[6], '3');
+}
+
+TEST_F(GeometryTest, ConstructedEngineLoadsAndSolvesAPuzzle) {
+  std::string puzzle(testing::kSolution);
+  puzzle[4] = '0';
+  LoadGridString(engine, puzzle);
+  EXPECT_TRUE(engine.SolveGrid(true));
+  EXPECT_EQ(SettledGrid(engine), testing::kSolution);
+  LoadGridString(engine, puzzle);
+  EXPECT_EQ(engine.FindHint(), "0057");
 }
 
 TEST_F(GeometryTest, SecondInitGeometryEmptiesTheCandidates) {

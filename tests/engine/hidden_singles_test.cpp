@@ -41,7 +41,7 @@ TEST_P(HiddenSingleInBlockTest, PlacesTheSymbolAndNamesTheBlockByItsFirstCell) {
   EXPECT_EQ(Cands(centre), "1");
   EXPECT_EQ(engine.DifficultyScore(), 30);
   EXPECT_EQ(engine.MethodTrail(), "2");
-  EXPECT_EQ(engine.TechniqueNumber(), 2);
+  EXPECT_EQ(engine.TechniqueNumber(), StepKind::kHiddenSingles);
 }
 
 INSTANTIATE_TEST_SUITE_P(Blocks, HiddenSingleInBlockTest, ::testing::Range(0, 9));

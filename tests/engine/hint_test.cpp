@@ -105,7 +105,8 @@ TEST_F(EngineTest, HintSolveStopsWithoutTheSolvesFinalReport) {
   for (const auto& t : host.traces)
     if (t.find("Last status") != std::string::npos) ++finals;
   EXPECT_EQ(finals, 1);
-  EXPECT_EQ(engine.TechniqueNumber(), 1);  // still the givens' technique: the ladder never ran
+  // Still the givens' technique: the ladder never ran.
+  EXPECT_EQ(engine.TechniqueNumber(), StepKind::kSettle);
 }
 
 TEST_F(EngineTest, GivensAfterTheCaptureAreStillReported) {

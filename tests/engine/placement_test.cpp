@@ -165,7 +165,7 @@ TEST_F(EngineTest, SettleGivensSkipsAGivenAlreadySettledByTheStack) {
             "Set cell [A9] to 9: Removing 9 from related row, column & block (72 to go)");
   EXPECT_EQ(engine.CellsToGo(), 72);
   EXPECT_EQ(Cands("C2"), "456789");
-  EXPECT_EQ(engine.TechniqueNumber(), 1);
+  EXPECT_EQ(engine.TechniqueNumber(), StepKind::kSettle);
   EXPECT_EQ(engine.MethodTrail(), "1");
 }
 

@@ -10,13 +10,15 @@
 namespace norvane::testing {
 namespace {
 
+using enum StepKind;
+
 std::string UnitName(char unit) {
   return unit == 0 ? std::string("none") : std::string(1, unit);
 }
 
 struct ReportCase {
   const char* name;
-  int kind;
+  StepKind kind;
   char unit;
   const char* cell;   // label
   const char* cands;  // the cell's candidates at the report
@@ -30,55 +32,59 @@ struct ReportCase {
 
 // How a case shows in test names and failure messages.
 void PrintTo(const ReportCase& c, std::ostream* os) {
-  *os << "kind " << c.kind << " unit " << UnitName(c.unit) << " cell " << c.cell;
+  *os << "kind " << static_cast<int>(c.kind) << " unit " << UnitName(c.unit) << " cell " << c.cell;
 }
 
 const ReportCase kReportCases[] = {
-    {"SettleInRow", 1, 'R', "B3", "7", "4", "", "", "", "Removing 4 from [B3] leaves only 7", 1},
-    {"SettleInColumn", 1, 'C', "B3", "7", "4", "", "", "", "Removing 4 from [B3] leaves only 7", 1},
-    {"SettleInBlock", 1, 'B', "B3", "7", "4", "", "", "", "Removing 4 from [B3] leaves only 7", 1},
-    {"SettleLowerCaseUnit", 1, 'r', "B3", "7", "4", "", "", "",
+    {"SettleInRow", kSettle, 'R', "B3", "7", "4", "", "", "", "Removing 4 from [B3] leaves only 7",
+     1},
+    {"SettleInColumn", kSettle, 'C', "B3", "7", "4", "", "", "",
      "Removing 4 from [B3] leaves only 7", 1},
-    {"SettleUnknownUnit", 1, 'X', "B3", "7", "4", "", "", "", "", 0},
-    {"HiddenSingleRow", 2, 'R', "B3", "127", "7", "", "", "",
+    {"SettleInBlock", kSettle, 'B', "B3", "7", "4", "", "", "",
+     "Removing 4 from [B3] leaves only 7", 1},
+    {"SettleLowerCaseUnit", kSettle, 'r', "B3", "7", "4", "", "", "",
+     "Removing 4 from [B3] leaves only 7", 1},
+    {"SettleUnknownUnit", kSettle, 'X', "B3", "7", "4", "", "", "", "", 0},
+    {"HiddenSingleRow", kHiddenSingles, 'R', "B3", "127", "7", "", "", "",
      "Number 7 appearce only once at [B3] in row B", 30},
-    {"HiddenSingleColumn", 2, 'C', "B3", "127", "7", "", "", "",
+    {"HiddenSingleColumn", kHiddenSingles, 'C', "B3", "127", "7", "", "", "",
      "Number 7 appearce only once at [B3] in column 3", 30},
-    {"HiddenSingleBlock", 2, 'B', "B3", "127", "7", "A1", "", "",
+    {"HiddenSingleBlock", kHiddenSingles, 'B', "B3", "127", "7", "A1", "", "",
      "Number 7 appearce only once at [B3] in block [A1]", 30},
-    {"HiddenSingleNoUnit", 2, 0, "B3", "127", "7", "", "", "", "", 30},
-    {"ClaimingRemoval", 3, 0, "B3", "7", "4", "", "", "", "Removing 4 from [B3] leaves only 7", 0},
-    {"ClaimingRow", 3, 'R', "D4", "123", "6", "E", "", "",
+    {"HiddenSingleNoUnit", kHiddenSingles, 0, "B3", "127", "7", "", "", "", "", 30},
+    {"ClaimingRemoval", kClaiming, 0, "B3", "7", "4", "", "", "",
+     "Removing 4 from [B3] leaves only 7", 0},
+    {"ClaimingRow", kClaiming, 'R', "D4", "123", "6", "E", "", "",
      "Number 6 could only exist in block [D4] in row E", 100},
-    {"ClaimingColumn", 3, 'C', "G1", "123", "6", "1", "", "",
+    {"ClaimingColumn", kClaiming, 'C', "G1", "123", "6", "1", "", "",
      "Number 6 could only exist in block [G1] in column 1", 100},
-    {"ClaimingBlockUnit", 3, 'B', "G1", "123", "6", "1", "", "", "", 0},
-    {"PointingRemovalLeavesOne", 4, 0, "B3", "7", "4", "", "", "",
+    {"ClaimingBlockUnit", kClaiming, 'B', "G1", "123", "6", "1", "", "", "", 0},
+    {"PointingRemovalLeavesOne", kPointing, 0, "B3", "7", "4", "", "", "",
      "removing 4 from [B3] leaves only 7", 100},
-    {"PointingRemovalLeavesTwo", 4, 0, "B3", "27", "4", "", "", "",
+    {"PointingRemovalLeavesTwo", kPointing, 0, "B3", "27", "4", "", "", "",
      "removing 4 from [B3] leaves 27", 100},
-    {"PointingRow", 4, 'R', "A1", "123", "3", "B", "", "",
+    {"PointingRow", kPointing, 'R', "A1", "123", "3", "B", "", "",
      "in block [A1] number 3 could only be in row B", 200},
-    {"PointingColumn", 4, 'C', "A1", "123", "3", "2", "", "",
+    {"PointingColumn", kPointing, 'C', "A1", "123", "3", "2", "", "",
      "in block [A1] number 3 could only be in column 2", 200},
-    {"PointingBlockUnit", 4, 'B', "A1", "123", "3", "2", "", "", "", 100},
-    {"Subset", 5, 0, "A1", "123", "The values 3 and 7 are set to field [A1] and [A5]", "", "", "",
-     "The values 3 and 7 are set to field [A1] and [A5]", 80},
-    {"Square", 6, 0, "A1", "123", "A1", "B5", "", "", "Found square from [A1] to [B5]", 50},
-    {"PairRemovalLeavesOne", 7, 0, "B3", "7", "3", "", "", "", "removing 3 from [B3] leaves only 7",
-     0},
-    {"PairRemovalLeavesTwo", 7, 0, "B3", "17", "3", "", "", "", "removing 3 from [B3] leaves 17",
-     0},
-    {"PairRow", 7, 'R', "A1", "123", "37", "A1", "A5", "",
+    {"PointingBlockUnit", kPointing, 'B', "A1", "123", "3", "2", "", "", "", 100},
+    {"Subset", kHiddenSubsets, 0, "A1", "123", "The values 3 and 7 are set to field [A1] and [A5]",
+     "", "", "", "The values 3 and 7 are set to field [A1] and [A5]", 80},
+    {"Square", kSquares, 0, "A1", "123", "A1", "B5", "", "", "Found square from [A1] to [B5]", 50},
+    {"PairRemovalLeavesOne", kNakedPairs, 0, "B3", "7", "3", "", "", "",
+     "removing 3 from [B3] leaves only 7", 0},
+    {"PairRemovalLeavesTwo", kNakedPairs, 0, "B3", "17", "3", "", "", "",
+     "removing 3 from [B3] leaves 17", 0},
+    {"PairRow", kNakedPairs, 'R', "A1", "123", "37", "A1", "A5", "",
      "found 37 in cell [A1] and [A5] in row A", 50},
-    {"PairColumn", 7, 'C', "A1", "123", "37", "A5", "E5", "",
+    {"PairColumn", kNakedPairs, 'C', "A1", "123", "37", "A5", "E5", "",
      "found 37 in cell [A5] and [E5] in column 5", 50},
-    {"PairBlock", 7, 'B', "A1", "123", "37", "A1", "B2", "A1",
+    {"PairBlock", kNakedPairs, 'B', "A1", "123", "37", "A1", "B2", "A1",
      "found 37 in cell [A1] and [B2] in Block A1", 50},
-    {"Forcing", 8, 0, "B3", "123", "7", "A1", "258", "",
+    {"Forcing", kCellForcing, 0, "B3", "123", "7", "A1", "258", "",
      "Putting 2 or 5 or 8 in [A1] gives 7 in [B3]", 200},
-    {"Guess", 99, 0, "B3", "127", "4", "", "", "", "Guessing 4 at position [B3]", 0},
-    {"UnknownKind", 42, 'R', "B3", "127", "4", "", "", "", "", 0},
+    {"Guess", kGuess, 0, "B3", "127", "4", "", "", "", "Guessing 4 at position [B3]", 0},
+    {"UnknownKind", static_cast<StepKind>(42), 'R', "B3", "127", "4", "", "", "", "", 0},
 };
 
 class ReportStepTest : public EngineTest, public ::testing::WithParamInterface<ReportCase> {};
@@ -102,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ReportStepTest, ::testing::ValuesIn(kReportCases
 
 TEST_F(EngineTest, SettleReportCountsDownCellsToGo) {
   Set("A1", "5");
-  engine.ReportStep(1, 0, 1, {});
+  engine.ReportStep(kSettle, 0, 1, {});
   EXPECT_EQ(Steps(), std::vector<std::string>{"Set cell [A1] to 5: Removing 5 from related row, "
                                               "column & block (80 to go)"});
   EXPECT_EQ(engine.CellsToGo(), 80);
@@ -110,7 +116,7 @@ TEST_F(EngineTest, SettleReportCountsDownCellsToGo) {
 }
 
 TEST_F(EngineTest, SquareReportsDoubleTheSolutionCount) {
-  for (int i = 0; i < 6; ++i) engine.ReportStep(6, 0, 1, "A1", "B2");
+  for (int i = 0; i < 6; ++i) engine.ReportStep(kSquares, 0, 1, "A1", "B2");
   EXPECT_EQ(engine.SolutionCount(), 64);
   EXPECT_EQ(engine.DifficultyScore(), 300);
 }
@@ -118,10 +124,10 @@ TEST_F(EngineTest, SquareReportsDoubleTheSolutionCount) {
 TEST_F(EngineTest, AccountingDoesNotDependOnTracing) {
   host.tracing = false;
   Set("B3", "7");
-  engine.ReportStep(1, 'B', Cell("B3"), "4");
-  engine.ReportStep(4, 0, Cell("B3"), "4");
-  engine.ReportStep(1, 0, Cell("B3"), {});
-  engine.ReportStep(6, 0, 1, {});
+  engine.ReportStep(kSettle, 'B', Cell("B3"), "4");
+  engine.ReportStep(kPointing, 0, Cell("B3"), "4");
+  engine.ReportStep(kSettle, 0, Cell("B3"), {});
+  engine.ReportStep(kSquares, 0, 1, {});
   EXPECT_TRUE(host.traces.empty());
   EXPECT_EQ(engine.DifficultyScore(), 1 + 100 + 50);
   EXPECT_EQ(engine.CellsToGo(), 80);
@@ -132,10 +138,10 @@ TEST_F(EngineTest, HeadingAppearsWhenTheTechniqueChanges) {
   SetAllCells(kSolution);  // every rung finds nothing, but sets its TechniqueNumber
   Set("B3", "7");
   ASSERT_FALSE(engine.ApplyHiddenSingles());
-  engine.ReportStep(2, 'R', Cell("B3"), "7");
-  engine.ReportStep(2, 'C', Cell("B3"), "7");
+  engine.ReportStep(kHiddenSingles, 'R', Cell("B3"), "7");
+  engine.ReportStep(kHiddenSingles, 'C', Cell("B3"), "7");
   ASSERT_FALSE(engine.ApplyClaiming());
-  engine.ReportStep(3, 'R', 1, "6", "A");
+  engine.ReportStep(kClaiming, 'R', 1, "6", "A");
 
   ASSERT_EQ(host.traces.size(), 4u);
   EXPECT_EQ(host.traces[0],
@@ -161,7 +167,7 @@ TEST_F(EngineTest, FinalReportMakesTheNextHeadingComeWithoutAPicture) {
 
 struct CaptureCase {
   const char* name;
-  int kind;
+  StepKind kind;
   char unit;
   const char* cands;  // of cell B3
   bool given;         // B3 has a given
@@ -171,31 +177,32 @@ struct CaptureCase {
 };
 
 void PrintTo(const CaptureCase& c, std::ostream* os) {
-  *os << "kind " << c.kind << " unit " << UnitName(c.unit) << " candidates " << c.cands
-      << (c.given ? " given" : "");
+  *os << "kind " << static_cast<int>(c.kind) << " unit " << UnitName(c.unit) << " candidates "
+      << c.cands << (c.given ? " given" : "");
 }
 
 const CaptureCase kCaptureCases[] = {
-    {"SettleInBlock", 1, 'B', "7", false, "4", "7", "Row 2 column 3 can only be 7"},
-    {"SettleInRowLowerCase", 1, 'r', "7", false, "4", "7", "Row 2 column 3 can only be 7"},
-    {"SettleOfGivenCell", 1, 'B', "7", true, "4", "", ""},
-    {"SettleReport", 1, 0, "7", false, "", "", ""},
-    {"HiddenSingle", 2, 'C', "127", false, "7", "7", "Row 2 column 3 could only be 7"},
-    {"HiddenSingleNoUnit", 2, 0, "127", false, "7", "", ""},
-    {"ClaimingRemoval", 3, 0, "7", false, "4", "7", "Row 2 column 3 could only be 7"},
-    {"ClaimingPattern", 3, 'R', "7", false, "4", "", ""},
-    {"PointingRemovalLeavesOne", 4, 0, "7", false, "4", "7", "Row 2 column 3 could only be 7"},
-    {"PointingRemovalLeavesTwo", 4, 0, "27", false, "4", "", ""},
-    {"PointingRemovalOfGivenCell", 4, 0, "7", true, "4", "", ""},
-    {"PairRemovalLeavesOne", 7, 0, "7", false, "3", "7",
+    {"SettleInBlock", kSettle, 'B', "7", false, "4", "7", "Row 2 column 3 can only be 7"},
+    {"SettleInRowLowerCase", kSettle, 'r', "7", false, "4", "7", "Row 2 column 3 can only be 7"},
+    {"SettleOfGivenCell", kSettle, 'B', "7", true, "4", "", ""},
+    {"SettleReport", kSettle, 0, "7", false, "", "", ""},
+    {"HiddenSingle", kHiddenSingles, 'C', "127", false, "7", "7", "Row 2 column 3 could only be 7"},
+    {"HiddenSingleNoUnit", kHiddenSingles, 0, "127", false, "7", "", ""},
+    {"ClaimingRemoval", kClaiming, 0, "7", false, "4", "7", "Row 2 column 3 could only be 7"},
+    {"ClaimingPattern", kClaiming, 'R', "7", false, "4", "", ""},
+    {"PointingRemovalLeavesOne", kPointing, 0, "7", false, "4", "7",
+     "Row 2 column 3 could only be 7"},
+    {"PointingRemovalLeavesTwo", kPointing, 0, "27", false, "4", "", ""},
+    {"PointingRemovalOfGivenCell", kPointing, 0, "7", true, "4", "", ""},
+    {"PairRemovalLeavesOne", kNakedPairs, 0, "7", false, "3", "7",
      "By ruling out possibilities, row 2 column 3 could only be 7"},
-    {"PairRemovalLeavesTwo", 7, 0, "17", false, "3", "", ""},
-    {"Forcing", 8, 0, "123", false, "7", "7",
+    {"PairRemovalLeavesTwo", kNakedPairs, 0, "17", false, "3", "", ""},
+    {"Forcing", kCellForcing, 0, "123", false, "7", "7",
      "By making certain assumptions in a field it seems that row 2 column 3 could only be 7"},
-    {"FinalReport", 0, 0, "7", false, "1", "", ""},
-    {"Subset", 5, 0, "7", false, "x", "", ""},
-    {"Square", 6, 0, "7", false, "A1", "", ""},
-    {"Guess", 99, 0, "7", false, "7", "", ""},
+    {"FinalReport", kEnd, 0, "7", false, "1", "", ""},
+    {"Subset", kHiddenSubsets, 0, "7", false, "x", "", ""},
+    {"Square", kSquares, 0, "7", false, "A1", "", ""},
+    {"Guess", kGuess, 0, "7", false, "7", "", ""},
 };
 
 class HintCaptureTest : public EngineTest, public ::testing::WithParamInterface<CaptureCase> {};
@@ -222,7 +229,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, HintCaptureTest, ::testing::ValuesIn(kCaptureCas
 
 TEST_F(EngineTest, NoCaptureOutsideHintMode) {
   Set("B3", "7");
-  engine.ReportStep(1, 'B', Cell("B3"), "4");
+  engine.ReportStep(kSettle, 'B', Cell("B3"), "4");
   EXPECT_FALSE(engine.HintFound());
   EXPECT_EQ(engine.HintText(), "");
 }

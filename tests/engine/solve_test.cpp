@@ -60,7 +60,7 @@ TEST_F(SolveTest, FullGridIsSolvedBySettlingTheGivens) {
   EXPECT_EQ(engine.MethodTrail(), "1");
   EXPECT_FALSE(engine.GuessUsed());
   EXPECT_EQ(SettledGrid(), kSolution);
-  EXPECT_EQ(engine.TechniqueNumber(), 0);
+  EXPECT_EQ(engine.TechniqueNumber(), StepKind::kEnd);
   // Busy display, one yield per pass, busy display cleared.
   EXPECT_EQ(host.events, (Texts{"progress:Attempting to solve - Please wait|1|0", "yield", "yield",
                                 "progress:|0|0", "yield"}));
