@@ -7,7 +7,9 @@
 //   template  "xxHxIxx..."   --relabel H->7, I->2, ...-->   "0070200..."
 //
 // The Creator holds no engine state of its own: it drives the engine it was given and draws every
-// random choice from the given generator. Like the engine it is not re-entrant.
+// random choice from the given generator. Like the engine it is not re-entrant: RateLevel is an
+// engine operation, and debug builds abort when it starts while SolveGrid, FindHint or another
+// RateLevel runs, or when one of those starts from a hook it calls.
 #pragma once
 
 #include <array>
@@ -48,7 +50,8 @@ class Creator {
   static constexpr char kPlaceholderFirst = 'H';  // placeholder letter i is 'H' + i
   static constexpr char kEmptyPlaceholder = 'x';
 
-  // host receives ShowProgress and Yield during RateLevel; nullptr: no hooks.
+  // host receives ShowProgress and Yield during RateLevel, on the caller's thread; nullptr: no
+  // hooks.
   Creator(Engine& engine, Random& random, EngineHost* host = nullptr);
 
   void SetHost(EngineHost* host) { host_ = host; }  // nullptr: no hooks

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "creation/creator.h"
+#include "engine/operation_guard.h"
 #include "engine/techniques.h"
 
 namespace norvane {
@@ -58,6 +59,9 @@ int Creator::LevelIndexFor(double x) {
 }
 
 int Creator::RateLevel(const std::string& grid, RatingDetail* detail) {
+  // The samples' solves belong to this operation: no other may start in between, also not from
+  // the hooks called here.
+  const OperationGuard guard(engine_.running_operation_, "RateLevel");
   EngineHost& host = host_ != nullptr ? *host_ : NullHost();
   host.ShowProgress("Checking Level", true, 0);
   const bool guessing_was = engine_.GuessingAllowed();
@@ -69,7 +73,7 @@ int Creator::RateLevel(const std::string& grid, RatingDetail* detail) {
   for (int sample = 0; sample < kSamples; ++sample) {
     const std::string copy = ShuffleGrid(grid);  // always from the grid passed in
     LoadGrid(copy);
-    const bool solved = engine_.SolveGrid(true);
+    const bool solved = engine_.RunSolve(true);
     if (!solved) {
       score_sum += kUnsolvedScore;
       trail_sum += kUnsolvedTrail;

@@ -10,7 +10,8 @@
 //
 // Use: per puzzle ResetEngine, SetGiven for each given, then SolveGrid or FindHint. A constructed
 // engine has its geometry already. The object is not re-entrant: no operation may start while
-// another runs, also not from a host hook.
+// another runs, also not from a host hook (debug builds abort when SolveGrid, FindHint or the
+// level rating is started so).
 #pragma once
 
 #include <cstdint>
@@ -94,6 +95,10 @@ class Engine {
   int StackCount() const { return stack_[0]; }  // entries waiting on the singles stack
 
  private:
+  // The level rating runs its solves as one operation: it holds running_operation_ and calls
+  // RunSolve.
+  friend class Creator;
+
   // What a technique's helper did: whether it changed the grid, and whether a captured hint
   // stops the technique.
   struct Progress {
@@ -107,6 +112,8 @@ class Engine {
       return stop;
     }
   };
+
+  bool RunSolve(bool quiet);  // SolveGrid without the re-entry guard
 
   // Placement.
   void NoteMethod();
@@ -144,6 +151,7 @@ class Engine {
 
   static EngineHost null_host_;
   EngineHost* host_;
+  const char* running_operation_ = nullptr;  // debug builds: the operation in progress
 
   // Geometry.
   int block_size_ = 0;

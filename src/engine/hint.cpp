@@ -2,16 +2,18 @@
 #include <string>
 
 #include "engine/engine.h"
+#include "engine/operation_guard.h"
 
 namespace norvane {
 
 std::string Engine::FindHint() {
+  const OperationGuard guard(running_operation_, "FindHint");
   const bool remembered = guessing_allowed_;
   guessing_allowed_ = false;
   hint_mode_ = true;
   hint_found_ = false;
 
-  SolveGrid(true);
+  RunSolve(true);
 
   std::string result;
   if (hint_found_) {

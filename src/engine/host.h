@@ -1,8 +1,14 @@
 // The engine's view of whoever runs it: the window, the command-line tool or a test.
 //
 // Every hook has a do-nothing default, so a host overrides only what it needs. The engine calls
-// these on its own thread, in the middle of an operation; a hook must not start another engine
-// operation (the engine is not re-entrant).
+// the hooks on the thread of the caller of the running operation (SolveGrid, FindHint or the
+// level rating), from the middle of that operation. A hook must not start another engine
+// operation: the engine is not re-entrant, and debug builds abort when it happens.
+//
+// Yield points. Yield and ShowProgress are where a host may let pending events run (a host with
+// an event loop typically runs it in both); the engine treats a ShowProgress call as a yield point
+// just like Yield. An event handled at a yield point must not start an engine operation: the host
+// holds such a request back or ignores it until the running operation has returned.
 #pragma once
 
 #include <string_view>
@@ -17,7 +23,7 @@ class EngineHost {
   virtual void Yield() {}
 
   // The busy display: message in the status strip, busy pointer while show is true,
-  // progress value 0..100.
+  // progress value 0..100. A yield point like Yield.
   virtual void ShowProgress(std::string_view /*message*/, bool /*show*/, int /*value*/) {}
 
   // The step trace. Step texts and grid pictures are composed only while this returns true.

@@ -4,10 +4,16 @@
 
 #include "engine/bits.h"
 #include "engine/engine.h"
+#include "engine/operation_guard.h"
 
 namespace norvane {
 
 bool Engine::SolveGrid(bool quiet) {
+  const OperationGuard guard(running_operation_, "SolveGrid");
+  return RunSolve(quiet);
+}
+
+bool Engine::RunSolve(bool quiet) {
   if (!quiet) {
     host_->ShowProgress("Attempting to solve - Please wait", true, 0);
     host_->Yield();

@@ -1,5 +1,8 @@
 #include <cstdint>
+#include <functional>
+#include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "creation/creator.h"
 #include "creation/random.h"
 #include "engine/engine.h"
+#include "engine/grid_string.h"
 
 namespace norvane {
 namespace {
@@ -163,6 +167,83 @@ TEST_F(RatingTest, LevelNames) {
   EXPECT_EQ(creator_.LevelName(-1), "");
   EXPECT_EQ(creator_.LevelName(7), "");
 }
+
+// --- The rating is an engine operation: in a debug build, an operation started from a hook while
+// another runs aborts with a message naming both. -------------------------------------------
+
+enum class Hook { kYield, kShowProgress };
+enum class Operation { kSolveGrid, kRateLevel };
+
+// Runs an action from one of its hooks.
+class ReenteringHost : public EngineHost {
+ public:
+  ReenteringHost(Hook hook, std::function<void()> action) : hook_(hook), action_(action) {}
+
+  void Yield() override {
+    if (hook_ == Hook::kYield) action_();
+  }
+  void ShowProgress(std::string_view, bool, int) override {
+    if (hook_ == Hook::kShowProgress) action_();
+  }
+
+ private:
+  Hook hook_;
+  std::function<void()> action_;
+};
+
+struct ReentryCase {
+  const char* name;
+  Operation running;  // its hooks go to the host
+  Hook hook;
+  Operation started;
+  const char* message;
+};
+
+void PrintTo(const ReentryCase& c, std::ostream* os) {
+  *os << c.message;
+}
+
+const ReentryCase kReentryCases[] = {
+    {"SolveFromTheRatingsBusyDisplay", Operation::kRateLevel, Hook::kShowProgress,
+     Operation::kSolveGrid, "SolveGrid started while RateLevel runs"},
+    // The rating yields between its samples' solves: the engine is still taken then.
+    {"SolveBetweenTheRatingsSamples", Operation::kRateLevel, Hook::kYield, Operation::kSolveGrid,
+     "SolveGrid started while RateLevel runs"},
+    {"RatingFromTheRatingsBusyDisplay", Operation::kRateLevel, Hook::kShowProgress,
+     Operation::kRateLevel, "RateLevel started while RateLevel runs"},
+    {"RatingFromTheSolvesYield", Operation::kSolveGrid, Hook::kYield, Operation::kRateLevel,
+     "RateLevel started while SolveGrid runs"},
+};
+
+class RatingReentryDeathTest : public ::testing::TestWithParam<ReentryCase> {};
+
+TEST_P(RatingReentryDeathTest, SecondOperationFromAHookAborts) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the re-entry guard is compiled into debug builds only";
+#endif
+  const ReentryCase& c = GetParam();
+  Engine engine;
+  Random random(3);
+  Creator creator(engine, random);
+  auto start = [&](Operation operation) {
+    if (operation == Operation::kSolveGrid) {
+      LoadGridString(engine, kEasy);
+      engine.SolveGrid(true);
+    } else {
+      creator.RateLevel(kEasy);
+    }
+  };
+  ReenteringHost host(c.hook, [&] { start(c.started); });
+  if (c.running == Operation::kSolveGrid) {
+    engine.SetHost(&host);
+  } else {
+    creator.SetHost(&host);
+  }
+  EXPECT_DEATH(start(c.running), c.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, RatingReentryDeathTest, ::testing::ValuesIn(kReentryCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace norvane
