@@ -65,7 +65,8 @@ void TestFirstRun::acceptCreatesEmptyFileAndWindow() {
   QCOMPARE(shot.pixelColor(147, 200), QColor(Qt::white));
   for (int k = 1; k <= 81; ++k) {
     QVERIFY(window.txtCELL(k)->text().isEmpty());
-    const QPoint inside = window.txtCELL(k)->geometry().center();
+    // Off the centre, where cell 1's text cursor stands: the first cell has the focus.
+    const QPoint inside = window.txtCELL(k)->geometry().topLeft() + QPoint(8, 8);
     QCOMPARE(shot.pixelColor(inside), QColor(255, 255, 192));
   }
   QCOMPARE(window.LevLabel()->text(), QStringLiteral("Level : "));
