@@ -243,7 +243,7 @@ TEST_P(RatingReentryDeathTest, SecondOperationFromAHookAborts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, RatingReentryDeathTest, ::testing::ValuesIn(kReentryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 }  // namespace
 }  // namespace norvane

@@ -103,8 +103,9 @@ TEST_P(CellForcingTest, FailedCallRestoresTheGridAndTheCounters) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Trace, CellForcingTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "Traced" : "Untraced"; });
+INSTANTIATE_TEST_SUITE_P(Trace, CellForcingTest, ::testing::Bool(), [](const auto& test_case) {
+  return test_case.param ? "Traced" : "Untraced";
+});
 
 }  // namespace
 }  // namespace norvane::testing

@@ -63,7 +63,7 @@ TEST_P(ClaimingTest, RemovesTheSymbolFromTheRestOfTheBlock) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, ClaimingTest, ::testing::ValuesIn(kClaimCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST_F(LineBlockTest, ClaimingSettlesACellLeftWithOneCandidate) {
   Remove("E1 E2 E3 E7 E8 E9", '6');

@@ -84,7 +84,7 @@ TEST_P(ReentryDeathTest, SecondOperationFromAHookAborts) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hooks, ReentryDeathTest, ::testing::ValuesIn(kReentryCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 }  // namespace
 }  // namespace norvane::testing

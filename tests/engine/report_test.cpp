@@ -104,7 +104,7 @@ TEST_P(ReportStepTest, ComposesTextAndWeighsTheStep) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ReportStepTest, ::testing::ValuesIn(kReportCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST_F(EngineTest, SettleReportCountsDownCellsToGo) {
   Set("A1", "5");
@@ -225,7 +225,7 @@ TEST_P(HintCaptureTest, CapturesOnlyQualifyingSteps) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, HintCaptureTest, ::testing::ValuesIn(kCaptureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST_F(EngineTest, NoCaptureOutsideHintMode) {
   Set("B3", "7");

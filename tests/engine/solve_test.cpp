@@ -255,7 +255,7 @@ TEST_P(IsSolvedTest, DemandsEveryUnitToHoldEverySymbolOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Grids, IsSolvedTest, ::testing::ValuesIn(kSolvedCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST_F(EngineTest, IsSolvedRejectsACompleteGridThatChangesAGiven) {
   LoadPuzzle(std::string(kSolution).replace(0, 1, "6"));  // A1 holds 5 in the solution

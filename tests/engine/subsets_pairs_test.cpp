@@ -128,7 +128,7 @@ TEST_P(SquaresTest, FindsRectanglesWithinABandOrStack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Rectangles, SquaresTest, ::testing::ValuesIn(kSquareCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& test_case) { return std::string(test_case.param.name); });
 
 TEST_F(PatternTest, RowPassSquaresComeBeforeColumnPassSquaresAndEachDoubles) {
   SetAllCells(kSolution);

@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(Corpora, TraceAgreementTest,
                          ::testing::Values("qqwing_simple.txt", "qqwing_easy.txt",
                                            "qqwing_intermediate.txt", "qqwing_expert.txt",
                                            "hard.txt"),
-                         [](const auto& info) {
-                           std::string name = info.param;
+                         [](const auto& test_case) {
+                           std::string name = test_case.param;
                            return name.substr(0, name.find('.'));
                          });
 
