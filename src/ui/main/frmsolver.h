@@ -63,9 +63,6 @@ class frmSOLVER : public QMainWindow, public GridView {
 
   // --- Cell entry -----------------------------------------------------------------------------
   bool Loading = false;  // set while the program itself writes cells: no entry messages
-  QString PossibleSet;   // the symbols last found possible by Possible_Numbers
-  int PopupCell = 0;     // the cell whose pop-up was opened last
-  void Possible_Numbers(int k);
 
   // --- Commands --------------------------------------------------------------------------------
   Commands& commands() const { return *commands_; }
@@ -93,7 +90,11 @@ class frmSOLVER : public QMainWindow, public GridView {
   QWidget* GridBox() override { return p1_; }
   QWidget* FocusSink() override;
 
-  // --- Parts, for the commands and for tests --------------------------------------------------
+  // --- For tests: the pop-up's state and the window's parts -----------------------------------
+  // Nothing outside the window and its tests uses these.
+  QString PossibleSet;  // the symbols last found possible by Possible_Numbers
+  int PopupCell = 0;    // the cell whose pop-up was opened last
+  void Possible_Numbers(int k);
   CellEdit* txtCELL(int k) const { return cells_[k]; }  // 0 (template) .. 81
   QWidget* P1() const { return p1_; }
   QWidget* Pg1() const;
@@ -104,10 +105,8 @@ class frmSOLVER : public QMainWindow, public GridView {
   QLabel* lbprog() const { return lbprog_; }
   QLabel* LevLabel() const { return levLabel_; }
   QLineEdit* Text1() const { return text1_; }
-  QMenu* mnuPopup() const { return mnuPopup_; }
   QAction* Popup(int k) const { return popup_[k]; }  // 0 .. 9
   QMenu* mnuLevel() const { return mnuLevel_; }
-  QMenu* mnuEdit() const { return mnuEdit_; }  // Undo, Redo, Copy puzzle, Paste puzzle
   Engine& engine() const { return engine_; }
 
  protected:
