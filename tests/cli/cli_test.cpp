@@ -1,47 +1,42 @@
-// norvane-cli's solve, hint and trace commands on input streams, as a script would use them.
+// norvane-cli's solve, hint and trace commands on input streams, as a script would use them, and
+// the built tool's exit statuses.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-
-#include <cstdio>
-#include <regex>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "cli/cli_run.h"
+#include "cli/json_members.h"
 #include "commands.h"
+#include "engine/engine.h"
+#include "engine/grid_string.h"
 
 namespace norvane::cli {
 namespace {
+
+using testing::ArrayElements;
+using testing::Execute;
+using testing::Keys;
+using testing::ObjectMembers;
+using testing::Outcome;
+using testing::RunBinary;
+using testing::Unquoted;
+using testing::Value;
 
 // A puzzle that the givens' singles finish, and its solution.
 const std::string kPuzzle =
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079";
 const std::string kSolution =
     "534678912672195348198342567859761423426853791713924856961537284287419635345286179";
-// Needs guessing; logic alone stalls.
+// Needs guessing; logic alone stalls after one cell.
 const std::string kHard =
     "100007090030020008009600500005300900010080002600004000300000010040000007007000300";
+// Needs three guesses: a trace of some 260 kB where kHard's runs to 13 MB.
+const std::string kFewGuesses =
+    "300000000201094086000800010103040920008002070400900800600003090000020100000000700";
 
-struct Outcome {
-  int status;
-  std::string out;
-  std::string err;
-  std::vector<std::string> Lines() const {
-    std::vector<std::string> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) lines.push_back(line);
-    return lines;
-  }
-};
-
-using Command = int (*)(const Args&, std::istream&, std::ostream&, std::ostream&);
-
-Outcome Execute(Command command, const Args& args, const std::string& input) {
-  std::istringstream in(input);
-  std::ostringstream out, err;
-  const int status = command(args, in, out, err);
-  return {status, out.str(), err.str()};
+bool AllDigits(const std::string& text) {
+  return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
 }
 
 TEST(CliSolveTest, WritesEveryKeyInOrder) {
@@ -49,25 +44,62 @@ TEST(CliSolveTest, WritesEveryKeyInOrder) {
   EXPECT_EQ(run.status, 0);
   const auto lines = run.Lines();
   ASSERT_EQ(lines.size(), 1u);
-  std::string candidates;
-  for (std::size_t i = 0; i < kSolution.size(); ++i)
-    candidates += (i ? ", \"" : "\"") + kSolution.substr(i, 1) + "\"";
-  const std::regex shape("\\{\"puzzle\": \"" + kPuzzle + "\", \"solved\": true, \"grid\": \"" +
-                         kSolution + "\", \"candidates\": \\[" + candidates +
-                         "\\], \"score\": [0-9]+, \"trail\": \"1[0-9]*\", \"solution_count\": "
-                         "1, \"guess_used\": false\\}");
-  EXPECT_TRUE(std::regex_match(lines[0], shape)) << lines[0];
+  const auto members = ObjectMembers(lines[0]);
+  EXPECT_EQ(Keys(members),
+            (std::vector<std::string>{"puzzle", "solved", "grid", "candidates", "score", "trail",
+                                      "solution_count", "guess_used"}))
+      << lines[0];
+  EXPECT_EQ(Value(members, "puzzle"), '"' + kPuzzle + '"');
+  EXPECT_EQ(Value(members, "solved"), "true");
+  EXPECT_EQ(Value(members, "grid"), '"' + kSolution + '"');
+  std::vector<std::string> candidates;
+  for (const char symbol : kSolution) candidates.push_back({'"', symbol, '"'});
+  EXPECT_EQ(ArrayElements(Value(members, "candidates")), candidates);
+  EXPECT_EQ(Value(members, "solution_count"), "1");
+  EXPECT_EQ(Value(members, "guess_used"), "false");
+
+  // Score and trail are the engine's own.
+  Engine engine;
+  engine.InitGeometry();
+  LoadGridString(engine, kPuzzle);
+  ASSERT_TRUE(engine.SolveGrid(true));
+  EXPECT_EQ(Value(members, "score"), std::to_string(engine.DifficultyScore()));
+  EXPECT_EQ(Unquoted(Value(members, "trail")), engine.MethodTrail());
+  EXPECT_TRUE(AllDigits(Value(members, "score"))) << lines[0];
+  EXPECT_EQ(Unquoted(Value(members, "trail")).substr(0, 1), "1") << lines[0];
 }
 
 TEST(CliSolveTest, NoGuessStopsWhereLogicStalls) {
   const Outcome guessing = Execute(RunSolve, {}, kHard);
   const Outcome logic = Execute(RunSolve, {"--no-guess"}, kHard);
-  EXPECT_NE(guessing.out.find("\"guess_used\": true"), std::string::npos) << guessing.out;
-  EXPECT_NE(logic.out.find("\"solved\": false"), std::string::npos) << logic.out;
-  EXPECT_NE(logic.out.find("\"guess_used\": false"), std::string::npos) << logic.out;
-  // Unsettled cells show as "0" in the grid and keep their candidates.
-  EXPECT_NE(logic.out.find("\"grid\": \"1"), std::string::npos);
-  EXPECT_NE(logic.out.find("0"), std::string::npos);
+  ASSERT_EQ(guessing.Lines().size(), 1u);
+  ASSERT_EQ(logic.Lines().size(), 1u);
+  EXPECT_EQ(Value(ObjectMembers(guessing.Lines()[0]), "guess_used"), "true") << guessing.out;
+  const auto members = ObjectMembers(logic.Lines()[0]);
+  EXPECT_EQ(Value(members, "solved"), "false") << logic.out;
+  EXPECT_EQ(Value(members, "guess_used"), "false") << logic.out;
+
+  // Settled cells show their symbol, a given's or logic's; unsettled ones show "0" in the grid
+  // and keep two or more candidates.
+  const std::string grid = Unquoted(Value(members, "grid"));
+  const auto candidates = ArrayElements(Value(members, "candidates"));
+  ASSERT_EQ(grid.size(), 81u) << logic.out;
+  ASSERT_EQ(candidates.size(), 81u) << logic.out;
+  int open = 0;
+  for (std::size_t i = 0; i < grid.size(); ++i) {
+    const std::string cell_candidates = Unquoted(candidates[i]);
+    if (kHard[i] != '0') {
+      EXPECT_EQ(grid[i], kHard[i]) << "given at " << i + 1;
+    }
+    if (grid[i] == '0') {
+      ++open;
+      EXPECT_GE(cell_candidates.size(), 2u) << "cell " << i + 1;
+    } else {
+      EXPECT_EQ(cell_candidates, std::string(1, grid[i])) << "cell " << i + 1;
+    }
+  }
+  EXPECT_GT(open, 0) << grid;
+  EXPECT_NE(grid, kHard) << "logic settles at least one cell of this puzzle";
 }
 
 TEST(CliSolveTest, AcceptsDotsBlanksTabsAndCarriageReturns) {
@@ -122,22 +154,36 @@ TEST(CliHintTest, GivesTheFirstStepOrNothing) {
   EXPECT_EQ(run.status, 0);
   const auto lines = run.Lines();
   ASSERT_EQ(lines.size(), 2u);
-  const std::regex found(
-      "\\{\"puzzle\": \"" + kPuzzle +
-      "\", \"found\": true, \"result\": \"(\\d{3})(\\d)\", \"cell\": (\\d+), \"row\": (\\d), "
-      "\"column\": (\\d), \"symbol\": \"(\\d)\", \"text\": \"Row (\\d) column (\\d) (can|could) "
-      "only be (\\d)\"\\}");
-  std::smatch m;
-  ASSERT_TRUE(std::regex_match(lines[0], m, found)) << lines[0];
-  const int cell = std::stoi(m[1]);
-  EXPECT_EQ(std::stoi(m[3]), cell);
-  EXPECT_EQ(cell, (std::stoi(m[4]) - 1) * 9 + std::stoi(m[5]));
-  EXPECT_EQ(m[2], m[6]);
-  EXPECT_EQ(m[6], m[10]);
-  EXPECT_EQ(m[4], m[7]);
-  EXPECT_EQ(m[5], m[8]);
+  const auto members = ObjectMembers(lines[0]);
+  ASSERT_EQ(Keys(members), (std::vector<std::string>{"puzzle", "found", "result", "cell", "row",
+                                                     "column", "symbol", "text"}))
+      << lines[0];
+  EXPECT_EQ(Value(members, "puzzle"), '"' + kPuzzle + '"');
+  EXPECT_EQ(Value(members, "found"), "true");
+
+  // The result is the engine's; the other members spell it out.
+  Engine engine;
+  engine.InitGeometry();
+  LoadGridString(engine, kPuzzle);
+  const std::string result = engine.FindHint();
+  ASSERT_EQ(result.size(), 4u);
+  EXPECT_EQ(Unquoted(Value(members, "result")), result);
+  const int cell = std::stoi(result.substr(0, 3));
+  const std::string symbol = result.substr(3);
+  const std::string row = std::to_string((cell - 1) / 9 + 1);
+  const std::string column = std::to_string((cell - 1) % 9 + 1);
+  EXPECT_EQ(Value(members, "cell"), std::to_string(cell));
+  EXPECT_EQ(Value(members, "row"), row);
+  EXPECT_EQ(Value(members, "column"), column);
+  EXPECT_EQ(Unquoted(Value(members, "symbol")), symbol);
   EXPECT_EQ(kPuzzle[cell - 1], '0');
-  EXPECT_EQ(std::string(1, kSolution[cell - 1]), m[6].str());
+  EXPECT_EQ(symbol, kSolution.substr(cell - 1, 1));
+  const std::string text = Unquoted(Value(members, "text"));
+  const std::string start = "Row " + row + " column " + column;
+  EXPECT_TRUE(text == start + " can only be " + symbol ||
+              text == start + " could only be " + symbol)
+      << text;
+
   // A complete grid has no step left.
   EXPECT_EQ(lines[1], "{\"puzzle\": \"" + kSolution + "\", \"found\": false}");
 }
@@ -156,52 +202,37 @@ TEST(CliTraceTest, PrintsStepsHeadingsAndGridPictures) {
 }
 
 TEST(CliTraceTest, ShowsGuessesUnlessTheyAreOff) {
-  EXPECT_NE(Execute(RunTrace, {}, kHard).out.find("Solving using guessing"), std::string::npos);
-  const Outcome logic = Execute(RunTrace, {"--no-guess"}, kHard);
+  EXPECT_NE(Execute(RunTrace, {}, kFewGuesses).out.find("Solving using guessing"),
+            std::string::npos);
+  const Outcome logic = Execute(RunTrace, {"--no-guess"}, kFewGuesses);
   EXPECT_EQ(logic.out.find("Guessing "), std::string::npos);
   EXPECT_NE(logic.out.find("minimum possible solution is "), std::string::npos);
 }
 
-}  // namespace
-}  // namespace norvane::cli
-
-namespace norvane::cli {
-namespace {
-
-// The installed binary as a script calls it: exit status and output through a pipe.
-struct Piped {
-  int status;
-  std::string out;
-};
-
-Piped Pipe(const std::string& input, const std::string& arguments) {
-  const std::string command =
-      "printf '" + input + "' | " + NORVANE_CLI_PATH + " " + arguments + " 2>/dev/null";
-  FILE* pipe = popen(command.c_str(), "r");
-  Piped result{-1, {}};
-  if (!pipe) return result;
-  char buffer[4096];
-  for (std::size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;)
-    result.out.append(buffer, n);
-  const int status = pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
+// The built binary: main hands each command its arguments and input, and the exit status tells
+// a script how the run went.
 TEST(CliBinaryTest, ExitStatusTellsHowTheRunWent) {
-  const Piped good = Pipe(kPuzzle + "\\n", "solve");
-  EXPECT_EQ(good.status, 0);
-  EXPECT_EQ(good.out.rfind("{\"puzzle\": ", 0), 0u);
+  const Outcome good = RunBinary({"solve"}, kPuzzle + "\n");
+  EXPECT_EQ(good.status, 0) << good.err;
+  EXPECT_EQ(good.out, Execute(RunSolve, {}, kPuzzle + "\n").out);
 
-  const Piped bad = Pipe("123\\n" + kPuzzle + "\\n", "hint");
+  const Outcome bad = RunBinary({"hint"}, "123\n" + kPuzzle + "\n");
   EXPECT_EQ(bad.status, 1);
   EXPECT_EQ(bad.out.rfind("{\"line\": 1, \"error\": \"expected 81 cells, found 3\"}\n", 0), 0u)
       << bad.out;
   EXPECT_NE(bad.out.find("\"found\": true"), std::string::npos);
 
-  EXPECT_EQ(Pipe("", "unknown").status, 2);
-  EXPECT_EQ(Pipe("", "").status, 2);
-  EXPECT_EQ(Pipe("", "--help").status, 0);
+  const Outcome created = RunBinary({"create", "--level", "2", "--seed", "5"}, "");
+  EXPECT_EQ(created.status, 0) << created.err;
+  EXPECT_EQ(created.out, testing::ExecuteCreate({"--level", "2", "--seed", "5"}).out);
+
+  const Outcome unknown = RunBinary({"unknown"}, "");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("norvane-cli: unknown command unknown"), std::string::npos);
+  EXPECT_EQ(RunBinary({}, "").status, 2);
+  const Outcome help = RunBinary({"--help"}, "");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("norvane-cli COMMAND", 0), 0u) << help.out;
 }
 
 }  // namespace
