@@ -20,6 +20,16 @@ using norvane::test::MessageBoxCloser;
 
 namespace {
 
+// The top-level widgets left once pending deletions have run, by class name. A test class that
+// ends with any left has leaked a window.
+QStringList WindowsLeft() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QStringList left;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    left << QString::fromLatin1(w->metaObject()->className());
+  return left;
+}
+
 using Placements = QList<QPair<int, QString>>;
 
 const QString kConflict = QStringLiteral(
@@ -35,6 +45,7 @@ class TestCellEntry : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanupTestCase();
   void init();
   void cleanup();
 
@@ -73,10 +84,8 @@ void TestCellEntry::init() {
 void TestCellEntry::cleanup() {
   window_.reset();
   parts_.reset();
-  QVERIFY(QApplication::topLevelWidgets().size() <= 1 ||
-          std::none_of(QApplication::topLevelWidgets().begin(),
-                       QApplication::topLevelWidgets().end(),
-                       [](QWidget* w) { return w->isVisible(); }));
+  const QStringList left = WindowsLeft();
+  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
 }
 
 void TestCellEntry::Place(const Placements& cells) {
@@ -285,6 +294,11 @@ void TestCellEntry::popupWithNothingPossible() {
   QCOMPARE(closer.records.first().title, QStringLiteral("Norvane"));
   QCOMPARE(closer.records.first().icon, QMessageBox::NoIcon);
   QCOMPARE(window_->PossibleSet, QString());
+}
+
+void TestCellEntry::cleanupTestCase() {
+  const QStringList left = WindowsLeft();
+  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
 }
 
 QTEST_MAIN(TestCellEntry)

@@ -15,6 +15,20 @@
 using norvane::Aboutfrm;
 using norvane::EULAfrm;
 
+namespace {
+
+// The top-level widgets left once pending deletions have run, by class name. A test class that
+// ends with any left has leaked a window.
+QStringList WindowsLeft() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QStringList left;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    left << QString::fromLatin1(w->metaObject()->className());
+  return left;
+}
+
+}  // namespace
+
 class UrlRecorder : public QObject {
   Q_OBJECT
  public:
@@ -27,6 +41,7 @@ class TestDialogs : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanupTestCase();
   void init();
   void cleanup();
 
@@ -183,6 +198,11 @@ void TestDialogs::openFailureMessage() {
            QStringLiteral("This file could not be opened, please make sure that the file \nbelow "
                           "can be found on your system in the folders shown.\n\n"
                           "/no/such/folder/file.txt"));
+}
+
+void TestDialogs::cleanupTestCase() {
+  const QStringList left = WindowsLeft();
+  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
 }
 
 QTEST_MAIN(TestDialogs)

@@ -20,6 +20,16 @@ using norvane::EULAfrm;
 
 namespace {
 
+// The top-level widgets left once pending deletions have run, by class name. A test class that
+// ends with any left has leaked a window.
+QStringList WindowsLeft() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QStringList left;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    left << QString::fromLatin1(w->metaObject()->className());
+  return left;
+}
+
 void AnswerAgreement(int option) {
   norvane::test::AnswerNextDialog<EULAfrm>([option](EULAfrm* d) {
     QTest::mouseClick(d->Option1(option), Qt::LeftButton);
@@ -33,6 +43,7 @@ class TestFirstRun : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanupTestCase();
   void declineLeavesNoFile();
   void acceptCreatesEmptyFileAndWindow();
   void fileThatCannotBeCreated();
@@ -99,6 +110,11 @@ void TestFirstRun::fileThatCannotBeCreated() {
                               "save it as SuDoku.ini in the applications folder then restart the "
                               "program."));
   QVERIFY(!QFileInfo::exists(missing));
+}
+
+void TestFirstRun::cleanupTestCase() {
+  const QStringList left = WindowsLeft();
+  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
 }
 
 QTEST_MAIN(TestFirstRun)

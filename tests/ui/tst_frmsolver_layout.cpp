@@ -21,6 +21,16 @@ using norvane::Settings;
 
 namespace {
 
+// The top-level widgets left once pending deletions have run, by class name. A test class that
+// ends with any left has leaked a window.
+QStringList WindowsLeft() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QStringList left;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    left << QString::fromLatin1(w->metaObject()->className());
+  return left;
+}
+
 const int kColumnStarts[9] = {10, 54, 98, 152, 196, 240, 294, 338, 382};
 
 }  // namespace
@@ -29,6 +39,7 @@ class TestLayout : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanupTestCase();
   void init();
   void cleanup();
 
@@ -197,6 +208,11 @@ void TestLayout::resetColors() {
   QCOMPARE(cell->BackColour(), RGB(200, 210, 220));
   QCOMPARE(window_->txtCELL(0)->BackColour(), RGB(200, 210, 220));
   QCOMPARE(window_->P1()->palette().color(QPalette::Window), QColor(1, 2, 3));
+}
+
+void TestLayout::cleanupTestCase() {
+  const QStringList left = WindowsLeft();
+  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
 }
 
 QTEST_MAIN(TestLayout)

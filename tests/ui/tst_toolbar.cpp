@@ -17,10 +17,25 @@ using norvane::Engine;
 using norvane::frmSOLVER;
 using norvane::ToolbarControl;
 
+namespace {
+
+// The top-level widgets left once pending deletions have run, by class name. A test class that
+// ends with any left has leaked a window.
+QStringList WindowsLeft() {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QStringList left;
+  for (const QWidget* w : QApplication::topLevelWidgets())
+    left << QString::fromLatin1(w->metaObject()->className());
+  return left;
+}
+
+}  // namespace
+
 class TestToolbar : public QObject {
   Q_OBJECT
 
  private slots:
+  void cleanupTestCase();
   void init();
   void cleanup();
 
@@ -219,6 +234,11 @@ void TestToolbar::menuCaptions() {
   QCOMPARE(createNew->actions().first()->menu(), window_->mnuLevel());
   QVERIFY(window_->menuBar()->actions().last()->menu() == nullptr);
   QVERIFY(!window_->Popup(0)->isVisible());
+}
+
+void TestToolbar::cleanupTestCase() {
+  const QStringList left = WindowsLeft();
+  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
 }
 
 QTEST_MAIN(TestToolbar)

@@ -73,7 +73,6 @@ void tst_x11_screenshot::gridMatchesTheLayout() {
   process.kill();
   process.waitForFinished();
   QVERIFY2(yellow.x() >= 0, "no cell showed on the screen");
-  shot.save(QDir::temp().filePath("norvane-x11-screenshot.png"));
 
   // From the first cell's inside walk left and up to the grid box, then across it.
   int left = yellow.x();
