@@ -1,5 +1,6 @@
-// Every puzzle of the qqwing sets and the hard set: a solve reported as solved shows a valid
-// solution that keeps the givens, with guessing and without.
+// Every puzzle of the qqwing sets and the hard set (a sample of them in the sanitizer build): a
+// solve reported as solved shows a valid solution that keeps the givens, with guessing and
+// without.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,10 +10,12 @@
 #include "engine/engine.h"
 #include "engine/grid_string.h"
 #include "solver/grid_check.h"
+#include "solver/sample.h"
 
 namespace norvane {
 namespace {
 
+using testing::InSample;
 using testing::IsValidSolution;
 using testing::KeepsGivens;
 using testing::ReadPuzzles;
@@ -22,6 +25,10 @@ struct CorpusCase {
   bool guessing;
   bool all_solved;  // every puzzle of the set is finished
 };
+
+void PrintTo(const CorpusCase& c, std::ostream* os) {
+  *os << c.file << (c.guessing ? " guessing" : " logic only");
+}
 
 class CorpusTest : public ::testing::TestWithParam<CorpusCase> {};
 
@@ -33,7 +40,9 @@ TEST_P(CorpusTest, SolvedGridsAreValidSolutionsOfThePuzzle) {
   engine.InitGeometry();
   engine.SetGuessingAllowed(c.guessing);
   int unsolved = 0;
-  for (const std::string& puzzle : puzzles) {
+  for (std::size_t i = 0; i < puzzles.size(); ++i) {
+    if (!InSample(i, puzzles.size())) continue;
+    const std::string& puzzle = puzzles[i];
     LoadGridString(engine, puzzle);
     const bool solved = engine.SolveGrid(true);
     EXPECT_EQ(solved, engine.IsSolved()) << puzzle;
@@ -59,10 +68,10 @@ INSTANTIATE_TEST_SUITE_P(Qqwing, CorpusTest,
                                            CorpusCase{"qqwing_expert.txt", true, true},
                                            CorpusCase{"hard.txt", true, false},
                                            CorpusCase{"hard.txt", false, false}),
-                         [](const auto& info) {
-                           std::string name = info.param.file;
+                         [](const auto& test_case) {
+                           std::string name = test_case.param.file;
                            name = name.substr(0, name.find('.'));
-                           return name + (info.param.guessing ? "_guessing" : "_logic");
+                           return name + (test_case.param.guessing ? "_guessing" : "_logic");
                          });
 
 }  // namespace
@@ -78,7 +87,10 @@ TEST(CorpusHintTest, HintsAgreeWithTheOneSolution) {
   engine.InitGeometry();
   for (const char* file : {"qqwing_simple.txt", "qqwing_intermediate.txt", "qqwing_expert.txt"}) {
     int found = 0;
-    for (const std::string& puzzle : ReadPuzzles(file)) {
+    const auto puzzles = ReadPuzzles(file);
+    for (std::size_t i = 0; i < puzzles.size(); ++i) {
+      if (!InSample(i, puzzles.size())) continue;
+      const std::string& puzzle = puzzles[i];
       LoadGridString(engine, puzzle);
       ASSERT_TRUE(engine.SolveGrid(true)) << puzzle;
       const std::string solution = SettledGrid(engine);

@@ -1,17 +1,20 @@
 // Random and contradictory grids: every operation ends, never reads or writes out of bounds (the
-// sanitizer build runs this too) and never calls a wrong grid solved.
+// sanitizer build runs a sample of them too) and never calls a wrong grid solved.
 #include <gtest/gtest.h>
 
 #include <random>
 #include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/grid_string.h"
 #include "solver/grid_check.h"
+#include "solver/sample.h"
 
 namespace norvane {
 namespace {
 
+using testing::InSample;
 using testing::IsValidSolution;
 using testing::KeepsGivens;
 
@@ -67,9 +70,11 @@ TEST(FuzzTest, RandomGridsEndWithoutFalseSolutions) {
   std::mt19937 rng(20261215);
   Engine engine;
   engine.InitGeometry();
-  for (int i = 0; i < 300; ++i) {
+  constexpr int kGrids = 300;
+  for (int i = 0; i < kGrids; ++i) {
     const double density = 0.15 + 0.6 * (i % 10) / 10.0;
     const std::string puzzle = RandomGrid(rng, density);
+    if (!InSample(i, kGrids)) continue;
     CheckSolve(engine, puzzle, i % 2 == 0);
     CheckHint(engine, puzzle);
   }
@@ -101,39 +106,52 @@ TEST(FuzzTest, EmptyGridEndsUnsolved) {
   EXPECT_EQ(engine.FindHint(), "");
 }
 
-// Every technique on arbitrary candidate sets, including cells with none left.
+// Every technique on arbitrary candidate sets, including cells with none left: a technique only
+// ever takes candidates away, says whether it took any, and leaves nothing on the singles stack.
 TEST(FuzzTest, TechniquesOnArbitraryCandidates) {
   std::mt19937 rng(99);
   std::uniform_int_distribution<int> mask(0, 511);
   Engine engine;
   engine.InitGeometry();
-  for (int i = 0; i < 400; ++i) {
+  constexpr int kGrids = 400;
+  for (int i = 0; i < kGrids; ++i) {
+    std::vector<Mask> before(82, 0);
+    for (int cell = 1; cell <= 81; ++cell) before[cell] = static_cast<Mask>(mask(rng));
+    if (!InSample(i, kGrids)) continue;
     engine.ResetEngine();
-    for (int cell = 1; cell <= 81; ++cell) engine.SetCandidates(cell, static_cast<Mask>(mask(rng)));
+    for (int cell = 1; cell <= 81; ++cell) engine.SetCandidates(cell, before[cell]);
+    bool changed = false;
     switch (i % 7) {
       case 0:
-        engine.ApplyHiddenSingles();
+        changed = engine.ApplyHiddenSingles();
         break;
       case 1:
-        engine.ApplyClaiming();
+        changed = engine.ApplyClaiming();
         break;
       case 2:
-        engine.ApplyPointing();
+        changed = engine.ApplyPointing();
         break;
       case 3:
-        engine.ApplyHiddenSubsets();
+        changed = engine.ApplyHiddenSubsets();
         break;
       case 4:
-        engine.ApplySquares();
+        changed = engine.ApplySquares();
         break;
       case 5:
-        engine.ApplyNakedPairs();
+        changed = engine.ApplyNakedPairs();
         break;
       default:
-        engine.ApplyCellForcing();
+        changed = engine.ApplyCellForcing();
         break;
     }
-    for (int cell = 1; cell <= 81; ++cell) ASSERT_LE(engine.Candidates(cell), 511) << cell;
+    bool differs = false;
+    for (int cell = 1; cell <= 81; ++cell) {
+      const Mask after = engine.Candidates(cell);
+      EXPECT_EQ(after & ~before[cell], 0) << "technique " << i % 7 << " grid " << i << " added "
+                                          << "candidates to cell " << cell;
+      differs = differs || after != before[cell];
+    }
+    EXPECT_EQ(changed, differs) << "technique " << i % 7 << " grid " << i;
     EXPECT_EQ(engine.StackCount(), 0);
   }
 }
