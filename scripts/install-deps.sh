@@ -12,7 +12,7 @@ packages=(
   fonts-liberation fontconfig
   imagemagick
   clang-format
-  jq
+  ccache jq
   clang libclang-rt-14-dev
   libzip-dev
   xclip xdg-utils desktop-file-utils shared-mime-info

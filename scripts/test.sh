@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full suite (Qt tests offscreen, X11 tests under
 # Xvfb), then the engine, creation and tool tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer.
+# UndefinedBehaviorSanitizer (the tests of long runs take a sample of their cases there).
+# Both builds treat warnings as errors; compilations go through ccache when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/build.sh
+scripts/build.sh -DNORVANE_WERROR=ON
 
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
@@ -14,8 +15,14 @@ if ctest --test-dir build -N -L x11 | grep -q 'Total Tests: [1-9]'; then
     ctest --test-dir build --output-on-failure -L x11
 fi
 
+cache=()
+if command -v ccache >/dev/null; then
+  cache=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  export CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+  export CCACHE_DEPEND=true  # as in build.sh
+fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNORVANE_SANITIZERS=ON \
-  -DNORVANE_BUILD_UI=OFF -DNORVANE_BUILD_BENCHMARKS=OFF >/dev/null
+  -DNORVANE_BUILD_UI=OFF -DNORVANE_BUILD_BENCHMARKS=OFF -DNORVANE_WERROR=ON "${cache[@]}" >/dev/null
 cmake --build build-asan
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=detect_leaks=1
