@@ -81,7 +81,8 @@ void tst_x11_clipboard::copyButtonPutsTheGridPictureOnTheClipboard() {
   QImage picture;
   QVERIFY2(QTest::qWaitFor([&picture] { return !(picture = ClipboardPicture()).isNull(); }, 10000),
            "no picture on the clipboard after the copy button");
-  picture.save(QDir::temp().filePath("norvane-x11-clipboard.png"));
+  if (const QString shots = qEnvironmentVariable("NORVANE_SHOT_DIR"); !shots.isEmpty())
+    picture.save(QDir(shots).filePath(QStringLiteral("x11-clipboard.png")));
 
   QCOMPARE(picture.size(), QSize(435, 435));
   for (const int along : {5, 32, 250, 430}) {  // the white gaps between the blocks
