@@ -44,6 +44,16 @@ QByteArray Part(Body body) {
   return bytes;
 }
 
+// A relationships part holding one relationship.
+QByteArray RelationshipsXml(const QString& id, const QString& type, const QString& target) {
+  return Part([&](QXmlStreamWriter& xml) {
+    xml.writeStartElement(QStringLiteral("Relationships"));
+    xml.writeDefaultNamespace(kPackageRelsNs);
+    Empty(xml, QStringLiteral("Relationship"), {{"Id", id}, {"Type", type}, {"Target", target}});
+    xml.writeEndElement();
+  });
+}
+
 void WriteTitleParagraph(QXmlStreamWriter& xml, const QString& title) {
   const QString size = QString::number(DocxDocument::kTitleHalfPoints);
   xml.writeStartElement(QStringLiteral("w:p"));
@@ -221,23 +231,12 @@ QByteArray DocxDocument::ContentTypesXml() const {
 }
 
 QByteArray DocxDocument::PackageRelationshipsXml() const {
-  return Part([](QXmlStreamWriter& xml) {
-    xml.writeStartElement(QStringLiteral("Relationships"));
-    xml.writeDefaultNamespace(kPackageRelsNs);
-    Empty(xml, QStringLiteral("Relationship"),
-          {{"Id", "rId1"}, {"Type", kRelsNs + "/officeDocument"}, {"Target", "word/document.xml"}});
-    xml.writeEndElement();
-  });
+  return RelationshipsXml(QStringLiteral("rId1"), kRelsNs + "/officeDocument",
+                          QStringLiteral("word/document.xml"));
 }
 
 QByteArray DocxDocument::DocumentRelationshipsXml() const {
-  return Part([](QXmlStreamWriter& xml) {
-    xml.writeStartElement(QStringLiteral("Relationships"));
-    xml.writeDefaultNamespace(kPackageRelsNs);
-    Empty(xml, QStringLiteral("Relationship"),
-          {{"Id", kImageRelId}, {"Type", kRelsNs + "/image"}, {"Target", "media/image1.png"}});
-    xml.writeEndElement();
-  });
+  return RelationshipsXml(kImageRelId, kRelsNs + "/image", QStringLiteral("media/image1.png"));
 }
 
 QByteArray DocxDocument::DocumentXml() const {
