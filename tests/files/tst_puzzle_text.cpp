@@ -1,9 +1,12 @@
 // Reading a puzzle from pasted text: the forms people exchange, and text that holds no puzzle.
 #include <QtTest>
 
+#include "../common/framed_puzzle.h"
 #include "files/puzzle_text.h"
 
 namespace {
+
+using norvane::test::Framed;
 
 const QString kPuzzle = QStringLiteral(
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079");
@@ -15,23 +18,6 @@ QString Rows(const QString& grid, const QString& separator, const QString& end =
     QStringList cells;
     for (QChar c : grid.mid(row * 9, 9)) cells << c;
     text += cells.join(separator) + end;
-  }
-  return text;
-}
-
-// The puzzle framed the way puzzle sites and forums print it, dots for empty cells.
-QString Framed(const QString& grid) {
-  const QString rule = QStringLiteral("+-------+-------+-------+\n");
-  QString text = rule;
-  for (int row = 0; row < 9; ++row) {
-    QString line = QStringLiteral("|");
-    for (int column = 0; column < 9; ++column) {
-      const QChar c = grid[row * 9 + column];
-      line += QLatin1Char(' ') + (c == QLatin1Char('0') ? QLatin1Char('.') : c);
-      if (column % 3 == 2) line += QStringLiteral(" |");
-    }
-    text += line + QLatin1Char('\n');
-    if (row % 3 == 2) text += rule;
   }
   return text;
 }

@@ -13,11 +13,14 @@
 #include <QGuiApplication>
 #include <QtTest>
 
+#include "../common/framed_puzzle.h"
 #include "ui/x11_driver.h"
 
 using namespace norvane::x11;
 
 namespace {
+
+using norvane::test::Framed;
 
 // A puzzle with one solution and 30 givens, and that solution.
 const QString kPuzzle = QStringLiteral(
@@ -37,23 +40,6 @@ QString OtherPuzzle() {
   for (int k = 0; k < 81; ++k)
     if (k < 27 || k % 9 == 8) grid[k] = QLatin1Char('0');
   return grid;
-}
-
-// The grid framed the way puzzle sites print it, dots for empty cells, nine lines of cells.
-QString Framed(const QString& grid) {
-  const QString rule = QStringLiteral("+-------+-------+-------+\n");
-  QString text = rule;
-  for (int row = 0; row < 9; ++row) {
-    QString line = QStringLiteral("|");
-    for (int column = 0; column < 9; ++column) {
-      const QChar c = grid[row * 9 + column];
-      line += QLatin1Char(' ') + (c == QLatin1Char('0') ? QLatin1Char('.') : c);
-      if (column % 3 == 2) line += QStringLiteral(" |");
-    }
-    text += line + QLatin1Char('\n');
-    if (row % 3 == 2) text += rule;
-  }
-  return text;
 }
 
 QString With(QString grid, int k, QChar symbol) {
