@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "game/game.h"
 #include "ui/controls/toolbar.h"
 #include "ui/main/cell_edit.h"
 #include "ui/main/colours.h"
@@ -91,15 +92,14 @@ class WindowFixture {
   BoxAnswers& Boxes() const { return *boxes_; }
   CellEdit* Cell(int k) const { return window_->txtCELL(k); }
 
-  // Writes grid into the cells as the user's own entries ("0" leaves a cell empty).
+  // Writes grid into the puzzle as the user's own entries, in black, without an undo step ("0"
+  // leaves a cell empty).
   void Enter(const QString& grid) {
-    window_->SetLoading(true);
+    Game& game = window_->Puzzle();
     for (int k = 1; k <= 81; ++k) {
-      window_->WriteCell(k,
-                         grid.mid(k - 1, 1) == QLatin1String("0") ? QString() : grid.mid(k - 1, 1));
-      window_->SetCellColour(k, 0);
+      game.Write(k, grid.mid(k - 1, 1));
+      game.SetInk(k, Ink::Black);
     }
-    window_->SetLoading(false);
   }
   // The cells as a GridString, "0" for an empty cell.
   QString Shown() const {

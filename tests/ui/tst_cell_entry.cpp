@@ -89,9 +89,7 @@ void TestCellEntry::cleanup() {
 }
 
 void TestCellEntry::Place(const Placements& cells) {
-  window_->Loading = true;
-  for (const auto& [k, text] : cells) Cell(k)->setText(text);
-  window_->Loading = false;
+  for (const auto& [k, text] : cells) window_->Puzzle().Write(k, text);
 }
 
 void TestCellEntry::typing_data() {
@@ -184,9 +182,7 @@ void TestCellEntry::commandWritesAreSilent() {
   QFETCH(uint, colour);
   Place({{11, "6"}});
   MessageBoxCloser closer;
-  window_->Loading = true;
-  Cell(20)->setText(written);
-  window_->Loading = false;
+  window_->Puzzle().Write(20, written);
   QCOMPARE(Cell(20)->text(), after);
   QCOMPARE(Cell(20)->TextColour(), colour);
   QCOMPARE(closer.records.size(), 0);

@@ -106,7 +106,7 @@ void TestCopyPaste::pastePuzzleFillsAndRates_data() {
 void TestCopyPaste::pastePuzzleFillsAndRates() {
   QFETCH(QString, text);
   Enter(kSolution);
-  Window().SetLevelText(QStringLiteral("Level : 6"));
+  Window().Puzzle().SetLevel(QStringLiteral("Level : 6"));
   SetClipboard(text);
   Cell(5)->setFocus();
   Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
@@ -116,8 +116,7 @@ void TestCopyPaste::pastePuzzleFillsAndRates() {
   }
   QVERIFY2(QRegularExpression("^Level : [1-7]$").match(Level()).hasMatch(), qPrintable(Level()));
   QVERIFY(Boxes().platform.isEmpty());
-  QVERIFY(!Window().IsLoading());
-  QCOMPARE(Do().History().Stack().count(), 1);
+  QCOMPARE(Window().Puzzle().StepCount(), 1);
   QCOMPARE(Item("mnuUndo")->text(), QStringLiteral("Undo Paste puzzle"));
   QCOMPARE(QGuiApplication::clipboard()->text(), text);  // the paste leaves the clipboard as is
 }
@@ -162,9 +161,9 @@ void TestCopyPaste::pasteRefusesWhatIsNoPuzzle() {
   QFETCH(QString, problem);
   Enter(kPuzzle);
   Do().Solve_now();
-  Window().SetLevelText(QStringLiteral("Level : 2"));
+  Window().Puzzle().SetLevel(QStringLiteral("Level : 2"));
   const Look before = Seen();
-  const int steps = Do().History().Stack().count();
+  const int steps = Window().Puzzle().StepCount();
   SetClipboard(text);
   Cell(1)->setFocus();
   Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
@@ -177,7 +176,7 @@ void TestCopyPaste::pasteRefusesWhatIsNoPuzzle() {
   QCOMPARE(box.caption, QStringLiteral("Norvane"));
   QCOMPARE(box.icon, BoxIcon::Exclamation);
   ExpectLook(before);
-  QCOMPARE(Do().History().Stack().count(), steps);
+  QCOMPARE(Window().Puzzle().StepCount(), steps);
   QVERIFY(Boxes().balloons.isEmpty());
 }
 
@@ -193,7 +192,7 @@ void TestCopyPaste::pasteWaitsForARunningSolve() {
   QVERIFY(busy);
   QCOMPARE(Shown(), kSolution);
   QCOMPARE(Level(), QStringLiteral("Level : "));
-  QCOMPARE(Do().History().Stack().undoText(), QStringLiteral("Solve"));
+  QCOMPARE(Window().Puzzle().UndoText(), QStringLiteral("Solve"));
 }
 
 // Ctrl+C copies the cell's own symbol and Ctrl+V pastes into the cell, through the entry check.

@@ -179,23 +179,24 @@ void TestLayout::gridBoxColourFromSettings() {
 
 void TestLayout::resetColors_data() {
   QTest::addColumn<QString>("text");
-  QTest::addColumn<uint>("before");
+  QTest::addColumn<bool>("program");  // the symbol, or the symbol to come, in the program's ink
   QTest::addColumn<uint>("after");
-  QTest::newRow("empty cell keeps its text colour") << "" << 0x123456u << 0x123456u;
-  QTest::newRow("black symbol stays black") << "5" << 0u << 0u;
-  QTest::newRow("program-placed symbol takes the new colour") << "5" << 255u << 0x00FF00u;
+  QTest::newRow("empty black cell stays black") << "" << false << 0u;
+  // A symbol typed there later shows in the colour of the settings in force.
+  QTest::newRow("empty cell of the program's takes the new colour") << "" << true << 0x00FF00u;
+  QTest::newRow("black symbol stays black") << "5" << false << 0u;
+  QTest::newRow("program-placed symbol takes the new colour") << "5" << true << 0x00FF00u;
 }
 
 void TestLayout::resetColors() {
   QFETCH(QString, text);
-  QFETCH(uint, before);
+  QFETCH(bool, program);
   QFETCH(uint, after);
   Show();
   CellEdit* cell = window_->txtCELL(33);
-  window_->Loading = true;
-  cell->setText(text);
-  window_->Loading = false;
-  cell->SetTextColour(before);
+  window_->Puzzle().Write(33, text);
+  window_->Puzzle().SetInk(33, program ? norvane::Ink::Program : norvane::Ink::Black);
+  QCOMPARE(cell->text(), text);
 
   Settings changed;
   changed.SudBackCol = RGB(1, 2, 3);

@@ -1,0 +1,51 @@
+#include "game/entry_rule.h"
+
+namespace norvane {
+
+QString SymbolAlphabetFor(int blockSize) {
+  return QStringLiteral("123456789ABCDEFG").left(blockSize * blockSize);
+}
+
+QString PossibleSymbols(const QString& grid, int k, int blockSize) {
+  const int n = blockSize * blockSize;
+  const int row = (k - 1) / n;
+  const int column = (k - 1) % n;
+  const int top = row / blockSize * blockSize;
+  const int left = column / blockSize * blockSize;
+  auto shownElsewhere = [&](QChar symbol) {
+    for (int i = 0; i < n; ++i) {
+      const int inRow = row * n + i + 1;
+      const int inColumn = i * n + column + 1;
+      const int inBlock = (top + i / blockSize) * n + left + i % blockSize + 1;
+      for (const int other : {inRow, inColumn, inBlock}) {
+        if (other != k && grid[other - 1] == symbol) return true;
+      }
+    }
+    return false;
+  };
+  QString possible;
+  for (const QChar symbol : SymbolAlphabetFor(blockSize)) {
+    if (!shownElsewhere(symbol)) possible += symbol;
+  }
+  return possible;
+}
+
+EntryCheck CheckEntry(const QString& grid, int k, const QString& text, int blockSize) {
+  const int count = static_cast<int>(grid.size());
+  EntryCheck check;
+  check.nextFocus = k >= count ? 1 : k + 1;
+  if (text.isEmpty()) return check;
+  if (text.size() != 1 || !SymbolAlphabetFor(blockSize).contains(text[0])) {
+    check.verdict = EntryVerdict::Wiped;
+    return check;
+  }
+  if (!PossibleSymbols(grid, k, blockSize).contains(text[0])) {
+    check.verdict = EntryVerdict::Refused;
+    return check;
+  }
+  check.verdict = EntryVerdict::Placed;
+  check.symbol = text[0];
+  return check;
+}
+
+}  // namespace norvane
