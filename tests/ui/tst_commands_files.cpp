@@ -47,7 +47,9 @@ class TestCommandsFiles : public QObject, public norvane::test::WindowFixture {
   void saveNames();
   void overwriteAskedAndRefused();
   void overwriteAccepted();
-  void failedSaveKeepsTheOldFileAndSaysSo();
+  void saveOverAFolderSaysSoAtOnce_data();
+  void saveOverAFolderSaysSoAtOnce();
+  void failedSaveNamesTheFile();
   void saveAfterOpenWritesThePuzzleAsShown();
 
   void openRatesThePuzzle();
@@ -187,17 +189,35 @@ void TestCommandsFiles::overwriteAccepted() {
   QCOMPARE(Read(Path("old.sud")), kPuzzle.toLatin1() + "\r\n");
 }
 
-void TestCommandsFiles::failedSaveKeepsTheOldFileAndSaysSo() {
-  // A folder stands where the file should go: the write fails and the folder is untouched.
+void TestCommandsFiles::saveOverAFolderSaysSoAtOnce_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("name with the extension") << "taken.sud";
+  QTest::newRow("name without it") << "taken";
+}
+
+// A folder stands where the file should go: no question about overwriting it, the message names
+// it as a folder, and the folder is untouched.
+void TestCommandsFiles::saveOverAFolderSaysSoAtOnce() {
+  QFETCH(QString, typed);
   QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("taken.sud/inside")));
   Enter(kPuzzle);
-  ChooseFile(Path("taken.sud"));
-  Boxes().platform_answers = {norvane::kAnswerYes};
+  ChooseFile(Path(typed));
   Do().Save();
-  QCOMPARE(Boxes().platform.size(), 2);  // "File Exists", then the failure
-  QVERIFY(Boxes().platform[1].text.contains(Path("taken.sud")));
-  QCOMPARE(Boxes().platform[1].icon, BoxIcon::Exclamation);
+  QCOMPARE(Boxes().platform.size(), 1);
+  QVERIFY(Boxes().platform[0].text.contains(Path("taken.sud")));
+  QVERIFY(Boxes().platform[0].text.contains(QStringLiteral("folder")));
+  QCOMPARE(Boxes().platform[0].icon, BoxIcon::Exclamation);
   QVERIFY(QFileInfo(Path("taken.sud/inside")).isDir());
+}
+
+// The folder went away after it was chosen: the failed write names the file.
+void TestCommandsFiles::failedSaveNamesTheFile() {
+  Enter(kPuzzle);
+  ChooseFile(Path("gone/p.sud"));
+  Do().Save();
+  QCOMPARE(Boxes().platform.size(), 1);
+  QVERIFY(Boxes().platform[0].text.contains(Path("gone/p.sud")));
+  QVERIFY(!QFileInfo::exists(Path("gone")));
 }
 
 void TestCommandsFiles::saveAfterOpenWritesThePuzzleAsShown() {

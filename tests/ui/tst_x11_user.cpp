@@ -143,17 +143,12 @@ void tst_x11_user::openedPuzzleIsRatedAndHinted() {
   QVERIFY2(SaveAs(QStringLiteral("opened"), line), qPrintable(error_));
   QCOMPARE(line, kPuzzle);
 
-  // The rating leaves a shuffled copy in the engine, and Reset shows that copy: the same
-  // symbols, moved. (The program takes the clicks in order: Save comes after Reset is done.)
+  // The rating solves shuffled copies of the puzzle; Reset shows the puzzle as opened. (The
+  // program takes the clicks in order: Save comes after Reset is done.)
   program_.ClickButton(kReset);
   QVERIFY2(WaitForFilled(program_.Box(), Givens(kPuzzle), error_), qPrintable(error_));
   QVERIFY2(SaveAs(QStringLiteral("reset-after-open"), line), qPrintable(error_));
-  QVERIFY(line != kPuzzle);
-  QString shuffled = line;
-  QString puzzle = kPuzzle;
-  std::sort(shuffled.begin(), shuffled.end());
-  std::sort(puzzle.begin(), puzzle.end());
-  QCOMPARE(shuffled, puzzle);
+  QCOMPARE(line, kPuzzle);
 
   // The hint asks in a balloon with Yes and No; Yes enters its symbol.
   QVERIFY2(OpenAndRate(QStringLiteral("reset.sud")), qPrintable(error_));

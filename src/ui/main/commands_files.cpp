@@ -59,6 +59,11 @@ void Commands::Save() {
     return;
   const QString path = SavePathFor(fileName);
   const QString cells = game_.Grid();
+  if (QFileInfo(path).isDir()) {
+    ShowFileError(QStringLiteral("The puzzle could not be saved to the file:\n") + path +
+                  QStringLiteral("\n\nit is a folder, not a file"));
+    return;
+  }
   if (QFileInfo::exists(path)) {
     const int answer = ShowPlatformBox(
         view_.DialogOwner(),
