@@ -71,6 +71,7 @@ class WindowFixture {
     parts_ = std::make_unique<ProgramParts>();
     window_ = parts_->MakeWindow(settings);
     window_->show();
+    window_->activateWindow();  // a real X server without a window manager needs the request
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     boxes_ = std::make_unique<BoxAnswers>();
