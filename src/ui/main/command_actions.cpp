@@ -13,6 +13,19 @@ namespace {
 const char* const kLevelTexts[kLevelCount] = {"1  (Easy)",     "2", "3", "4", "5", "6",
                                               "7  (Difficult)"};
 
+// The toolbar buttons that run a command; Create New pops up the level menu instead.
+constexpr std::pair<ToolButton, Command> kButtonCommands[] = {
+    {ToolButton::Open, Command::Open},
+    {ToolButton::Save, Command::Save},
+    {ToolButton::Solve, Command::Solve},
+    {ToolButton::Hint, Command::Hint},
+    {ToolButton::Reset, Command::Reset},
+    {ToolButton::Clear, Command::Clear},
+    {ToolButton::CopyPicture, Command::CopyPicture},
+    {ToolButton::Export, Command::Export},
+    {ToolButton::Settings, Command::Settings},
+};
+
 }  // namespace
 
 CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function<void()> afterEach)
@@ -67,27 +80,8 @@ QAction* CommandActions::Add(Command command, const QString& text, const char* n
 }
 
 QAction* CommandActions::ForButton(int n) const {
-  switch (static_cast<ToolButton>(n)) {
-    case ToolButton::Open:
-      return Get(Command::Open);
-    case ToolButton::Save:
-      return Get(Command::Save);
-    case ToolButton::Solve:
-      return Get(Command::Solve);
-    case ToolButton::Hint:
-      return Get(Command::Hint);
-    case ToolButton::Reset:
-      return Get(Command::Reset);
-    case ToolButton::Clear:
-      return Get(Command::Clear);
-    case ToolButton::CopyPicture:
-      return Get(Command::CopyPicture);
-    case ToolButton::Export:
-      return Get(Command::Export);
-    case ToolButton::Settings:
-      return Get(Command::Settings);
-    case ToolButton::CreateNew:
-      break;
+  for (const auto& [button, command] : kButtonCommands) {
+    if (static_cast<int>(button) == n) return Get(command);
   }
   return nullptr;
 }
