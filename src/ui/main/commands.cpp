@@ -5,7 +5,7 @@
 
 #include "creation/creator.h"
 #include "engine/engine.h"
-#include "ui/main/colours.h"
+#include "graphics/colours.h"
 #include "ui/main/grid_view.h"
 #include "ui/msgbox/msgfrm.h"
 
@@ -13,14 +13,23 @@ namespace norvane {
 namespace {
 
 constexpr int kFewestEntries = 24;  // a puzzle needs this many filled cells to be solved
-constexpr std::int32_t kExclamationOk = 48;
-constexpr std::int32_t kInformationOk = 64;
-constexpr std::int16_t kBoxIntensity = 60;
+constexpr BalloonIcon kExclamationOk = BalloonIcon::Exclamation;
+constexpr BalloonIcon kInformationOk = BalloonIcon::Information;
+constexpr int kBoxIntensity = 60;
 
-// A balloon in the message-box colour, with an OK button and no check box or custom buttons.
-void Tell(const QString& prompt, std::int32_t flags, const QString& caption, bool noPointer) {
-  msg_Box(prompt, flags, caption, noPointer, QString(), QString(), QString(), QString(), kMsgColour,
-          0, 0, kBoxIntensity);
+// A balloon in the message-box colour, with an OK button and no check box or custom buttons,
+// with or without its shadow as the window's settings say.
+void Tell(const QString& prompt, BalloonIcon icon, const QString& caption, bool noPointer,
+          const Settings& settings) {
+  BalloonRequest request;
+  request.prompt = prompt;
+  request.caption = caption;
+  request.icon = icon;
+  request.noPointer = noPointer;
+  request.colour = kMsgColour;
+  request.intensity = kBoxIntensity;
+  request.shadow = BalloonShadow(settings);
+  msg_Box(request);
 }
 
 std::string ToStd(const QString& text) {
@@ -70,7 +79,7 @@ void Commands::Solve_now() {
   if (filled < kFewestEntries) {
     Tell(QStringLiteral("Sorry this puzzle does not appear to be complete. At least 24 entries "
                         "must be made in the grid."),
-         kExclamationOk, QStringLiteral("Incomplete"), true);
+         kExclamationOk, QStringLiteral("Incomplete"), true, view_.CurrentSettings());
     view_.SetLoading(false);
     return;
   }
@@ -78,7 +87,7 @@ void Commands::Solve_now() {
   if (!engine_.SolveGrid(false)) {
     Tell(QStringLiteral("Sorry this puzzle could not be solved.\r\nIt is either extremely "
                         "difficult,\r\nimpossible or has multiple solutions"),
-         kExclamationOk, QStringLiteral("Can't Solve"), true);
+         kExclamationOk, QStringLiteral("Can't Solve"), true, view_.CurrentSettings());
   }
   // Only the empty cells take the solver's symbols: a shown given is never replaced.
   for (int k = 1; k <= CellCount(); ++k) {
@@ -154,12 +163,12 @@ void Commands::Show_Hint() {
   }
   if (empty == 0) {
     Tell(QStringLiteral("The Soduko is complete - no hints available."), kInformationOk,
-         QStringLiteral("Hints"), false);
+         QStringLiteral("Hints"), false, view_.CurrentSettings());
     return;
   }
   if (empty == CellCount()) {
     Tell(QStringLiteral("The Soduko grid is blank - no hints available."), kInformationOk,
-         QStringLiteral("Hints"), false);
+         QStringLiteral("Hints"), false, view_.CurrentSettings());
     return;
   }
   const std::string hint = engine_.FindHint();
