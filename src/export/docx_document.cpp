@@ -54,29 +54,42 @@ QByteArray RelationshipsXml(const QString& id, const QString& type, const QStrin
   });
 }
 
-void WriteTitleParagraph(QXmlStreamWriter& xml, const QString& title) {
-  const QString size = QString::number(DocxDocument::kTitleHalfPoints);
+// A centred paragraph of one run: its properties (w:rPr) from runProperties, then content.
+template <typename Properties, typename Content>
+void WriteCentredRun(QXmlStreamWriter& xml, Properties runProperties, Content content) {
   xml.writeStartElement(QStringLiteral("w:p"));
   xml.writeStartElement(QStringLiteral("w:pPr"));
   Empty(xml, QStringLiteral("w:jc"), {{"w:val", "center"}});
   xml.writeEndElement();  // w:pPr
   xml.writeStartElement(QStringLiteral("w:r"));
-  // Run properties in the schema's order: b, bCs, ..., sz, szCs, ..., u.
   xml.writeStartElement(QStringLiteral("w:rPr"));
-  Empty(xml, QStringLiteral("w:b"));
-  Empty(xml, QStringLiteral("w:bCs"));
-  Empty(xml, QStringLiteral("w:sz"), {{"w:val", size}});
-  Empty(xml, QStringLiteral("w:szCs"), {{"w:val", size}});
-  Empty(xml, QStringLiteral("w:u"), {{"w:val", "single"}});
+  runProperties();
   xml.writeEndElement();  // w:rPr
-  xml.writeStartElement(QStringLiteral("w:t"));
-  xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
-  xml.writeCharacters(title);
-  xml.writeEndElement();  // w:t
-  Empty(xml, QStringLiteral("w:br"));
-  Empty(xml, QStringLiteral("w:br"));
+  content();
   xml.writeEndElement();  // w:r
   xml.writeEndElement();  // w:p
+}
+
+void WriteTitleParagraph(QXmlStreamWriter& xml, const QString& title) {
+  const QString size = QString::number(DocxDocument::kTitleHalfPoints);
+  WriteCentredRun(
+      xml,
+      [&] {
+        // Run properties in the schema's order: b, bCs, ..., sz, szCs, ..., u.
+        Empty(xml, QStringLiteral("w:b"));
+        Empty(xml, QStringLiteral("w:bCs"));
+        Empty(xml, QStringLiteral("w:sz"), {{"w:val", size}});
+        Empty(xml, QStringLiteral("w:szCs"), {{"w:val", size}});
+        Empty(xml, QStringLiteral("w:u"), {{"w:val", "single"}});
+      },
+      [&] {
+        xml.writeStartElement(QStringLiteral("w:t"));
+        xml.writeAttribute(QStringLiteral("xml:space"), QStringLiteral("preserve"));
+        xml.writeCharacters(title);
+        xml.writeEndElement();  // w:t
+        Empty(xml, QStringLiteral("w:br"));
+        Empty(xml, QStringLiteral("w:br"));
+      });
 }
 
 // pic:pic: the picture's name, the stored image and its frame at cx x cy EMU with the border.
@@ -117,37 +130,34 @@ void WritePictureParagraph(QXmlStreamWriter& xml, QSize pixels) {
   const QString cy = QString::number(qint64(pixels.height()) * DocxDocument::kEmuPerPixel);
   const QString border = QString::number(DocxDocument::kPictureBorderEmu / 2);
   const QString size = QString::number(DocxDocument::kPictureHalfPoints);
-  xml.writeStartElement(QStringLiteral("w:p"));
-  xml.writeStartElement(QStringLiteral("w:pPr"));
-  Empty(xml, QStringLiteral("w:jc"), {{"w:val", "center"}});
-  xml.writeEndElement();  // w:pPr
-  xml.writeStartElement(QStringLiteral("w:r"));
-  xml.writeStartElement(QStringLiteral("w:rPr"));
-  Empty(xml, QStringLiteral("w:sz"), {{"w:val", size}});
-  Empty(xml, QStringLiteral("w:szCs"), {{"w:val", size}});
-  xml.writeEndElement();  // w:rPr
-  xml.writeStartElement(QStringLiteral("w:drawing"));
-  xml.writeStartElement(QStringLiteral("wp:inline"));
-  for (const char* side : {"distT", "distB", "distL", "distR"})
-    xml.writeAttribute(QLatin1String(side), QStringLiteral("0"));
-  Empty(xml, QStringLiteral("wp:extent"), {{"cx", cx}, {"cy", cy}});
-  // Room for the half of the border line that lies outside the picture.
-  Empty(xml, QStringLiteral("wp:effectExtent"),
-        {{"l", border}, {"t", border}, {"r", border}, {"b", border}});
-  Empty(xml, QStringLiteral("wp:docPr"), {{"id", "1"}, {"name", "Picture 1"}});
-  xml.writeStartElement(QStringLiteral("wp:cNvGraphicFramePr"));
-  Empty(xml, QStringLiteral("a:graphicFrameLocks"), {{"noChangeAspect", "1"}});
-  xml.writeEndElement();  // wp:cNvGraphicFramePr
-  xml.writeStartElement(QStringLiteral("a:graphic"));
-  xml.writeStartElement(QStringLiteral("a:graphicData"));
-  xml.writeAttribute(QStringLiteral("uri"), kPictureUri);
-  WritePicture(xml, cx, cy);
-  xml.writeEndElement();  // a:graphicData
-  xml.writeEndElement();  // a:graphic
-  xml.writeEndElement();  // wp:inline
-  xml.writeEndElement();  // w:drawing
-  xml.writeEndElement();  // w:r
-  xml.writeEndElement();  // w:p
+  WriteCentredRun(
+      xml,
+      [&] {
+        Empty(xml, QStringLiteral("w:sz"), {{"w:val", size}});
+        Empty(xml, QStringLiteral("w:szCs"), {{"w:val", size}});
+      },
+      [&] {
+        xml.writeStartElement(QStringLiteral("w:drawing"));
+        xml.writeStartElement(QStringLiteral("wp:inline"));
+        for (const char* side : {"distT", "distB", "distL", "distR"})
+          xml.writeAttribute(QLatin1String(side), QStringLiteral("0"));
+        Empty(xml, QStringLiteral("wp:extent"), {{"cx", cx}, {"cy", cy}});
+        // Room for the half of the border line that lies outside the picture.
+        Empty(xml, QStringLiteral("wp:effectExtent"),
+              {{"l", border}, {"t", border}, {"r", border}, {"b", border}});
+        Empty(xml, QStringLiteral("wp:docPr"), {{"id", "1"}, {"name", "Picture 1"}});
+        xml.writeStartElement(QStringLiteral("wp:cNvGraphicFramePr"));
+        Empty(xml, QStringLiteral("a:graphicFrameLocks"), {{"noChangeAspect", "1"}});
+        xml.writeEndElement();  // wp:cNvGraphicFramePr
+        xml.writeStartElement(QStringLiteral("a:graphic"));
+        xml.writeStartElement(QStringLiteral("a:graphicData"));
+        xml.writeAttribute(QStringLiteral("uri"), kPictureUri);
+        WritePicture(xml, cx, cy);
+        xml.writeEndElement();  // a:graphicData
+        xml.writeEndElement();  // a:graphic
+        xml.writeEndElement();  // wp:inline
+        xml.writeEndElement();  // w:drawing
+      });
 }
 
 // The section: page size, margins, page borders and columns, in the schema's order.

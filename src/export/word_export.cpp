@@ -1,11 +1,11 @@
 #include "export/word_export.h"
 
+#include <QDir>
 #include <QLocale>
 #include <QTemporaryFile>
 
-#include "export/desktop_open.h"
+#include "desktop/desktop_open.h"
 #include "export/docx_document.h"
-#include "ui/msgbox/msgfrm.h"
 
 namespace norvane {
 
@@ -21,13 +21,22 @@ bool FailWriting(ExportHost& host, const QString& where, const QString& reason) 
   return false;
 }
 
-// Hides the busy display, shows the timed balloon about the missing word processor and leaves
-// the file's place in the status strip.
-bool FailOpening(ExportHost& host, const QString& path) {
+// Hides the busy display and has the window say that no word processor is there.
+bool CancelWithoutApplication(ExportHost& host) {
   host.ShowProgress(QString(), false, 0);
-  MsgAuto_box(QStringLiteral("MS Word does not appear to be installed on this system."), 48,
-              QStringLiteral("Document creation cancelled"), 8, true, 0, 0, 0, 0);
-  host.ShowStatus(QStringLiteral("The document was kept at ") + QDir::toNativeSeparators(path));
+  host.ShowCancelled(QStringLiteral("MS Word does not appear to be installed on this system."),
+                     QStringLiteral("Document creation cancelled"), 8);
+  return false;
+}
+
+// Hides the busy display and tells where the document is that no application took.
+bool FailStarting(ExportHost& host, const QString& path) {
+  const QString where = QDir::toNativeSeparators(path);
+  host.ShowProgress(QString(), false, 0);
+  host.ShowStatus(QStringLiteral("The document was kept at ") + where);
+  host.ShowError(QStringLiteral("The application for the document could not be started.\n"
+                                "The document was kept at:\n") +
+                 where);
   return false;
 }
 
@@ -85,14 +94,20 @@ class DocumentFile {
 
 }  // namespace
 
+bool ExportHost::HasDocumentApplication() {
+  return HasDefaultApplication(QString::fromLatin1(kDocxMimeType));
+}
+
 bool ExportHost::OpenDocument(const QString& path) {
   return OpenWithDefaultApplication(path);
 }
 
-bool ExportToWord(const QImage& picture, ExportHost& host, const QString& folder) {
+bool ExportToWord(const QImage& picture, ExportHost& host, const QString& folderAsked) {
   const auto progress = [&host](int value) { host.ShowProgress(kBusy, true, value); };
+  const QString folder = folderAsked.isEmpty() ? TemporaryFolder() : folderAsked;
 
   progress(5);
+  if (!host.HasDocumentApplication()) return CancelWithoutApplication(host);
   DocumentFile file;
   if (!file.Create(folder)) return FailWriting(host, folder, file.Error());
   const QString path = file.Path();
@@ -123,7 +138,7 @@ bool ExportToWord(const QImage& picture, ExportHost& host, const QString& folder
   if (!file.Finish()) return FailWriting(host, path, file.Error());
 
   progress(95);
-  if (!host.OpenDocument(path)) return FailOpening(host, path);
+  if (!host.OpenDocument(path)) return FailStarting(host, path);
 
   progress(100);
   host.ShowProgress(QString(), false, 0);

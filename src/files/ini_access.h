@@ -1,7 +1,12 @@
-// Reading and writing one setting of a settings file, and the file-existence test.
+// Reading and writing settings of a settings file, and the file-existence test.
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "files/ini_file.h"
 
 namespace norvane {
 
@@ -9,16 +14,30 @@ namespace norvane {
 // rewritten: a stray huge file in the program's folder must not stall the start-up.
 inline constexpr qint64 kMaxIniFileBytes = 1 << 20;
 
-// The value of key in section of file, at most size - 1 characters; def when the file, the
-// section or the key is missing (def is cut the same way). size < 1 gives "". Anything at the
-// path that is not a regular file (a folder, a FIFO, a device, a broken link) counts as a file
-// that cannot be read: def, at once, without opening it.
+// The settings file at path, read once for several values: nothing when it cannot be read
+// (missing, too large, unreadable, or anything that is not a regular file: a folder, a FIFO, a
+// device, a broken link, which is not even opened).
+std::optional<IniFile> ReadIniFile(const QString& path);
+
+// The value of key in section of ini, at most size - 1 characters; def when ini is nothing or
+// the section or the key is missing (def is cut the same way). size < 1 gives "".
+QString IniValue(const std::optional<IniFile>& ini, const QString& section, const QString& key,
+                 const QString& def, int size);
+
+// IniValue of the file read afresh: ReadIniValue(s, k, d, n, f) = IniValue(ReadIniFile(f), ...).
 QString ReadIniValue(const QString& section, const QString& key, const QString& def, int size,
                      const QString& file);
 
-// Writes key=value into section of file, creating the file, the section and the key as needed.
-// Returns "1" when written, "0" when not. Something at the path that cannot be read as a
-// settings file (too large, not a regular file, unreadable) is left as it is: "0".
+// Sets each key=value of values, in their order, into section of file (creating the file, the
+// section and the keys as needed), and replaces the file once. Returns the reason, in words for
+// the user, when the file was not written; nothing when it was. Something at the path that
+// cannot be read as a settings file (too large, not a regular file, unreadable) is left as it
+// is.
+using IniValues = std::vector<std::pair<QString, QString>>;
+std::optional<QString> WriteIniValues(const QString& section, const IniValues& values,
+                                      const QString& file);
+
+// WriteIniValues with one value: "1" when written, "0" when not.
 QString WriteIniValue(const QString& section, const QString& key, const QString& value,
                       const QString& file);
 

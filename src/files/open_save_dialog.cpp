@@ -52,29 +52,28 @@ class PuzzleFileDialog : public QFileDialog {
   std::uint32_t flags_;
 };
 
-// Fills the outputs from a chosen path; false for an empty one.
-bool TakeChoice(const QString& chosen, QString& fileName, QString& fileTitle) {
-  if (chosen.isEmpty()) return false;
-  fileName = chosen;
-  fileTitle = QFileInfo(chosen).fileName();
-  return true;
+// A chosen path; nothing for an empty one.
+std::optional<QString> Choice(const QString& chosen) {
+  if (chosen.isEmpty()) return std::nullopt;
+  return chosen;
 }
 
 }  // namespace
 
-bool OpenSaveDialog(QString& fileName, QString& fileTitle, std::uint32_t flags, QWidget* owner,
-                    const QString& initialFolder, const QString& title, const QString& filter,
-                    bool save) {
-  if (Responder()) return TakeChoice(Responder()(save, title), fileName, fileTitle);
+std::optional<QString> OpenSaveDialog(std::uint32_t flags, QWidget* owner,
+                                      const QString& initialFolder, const QString& title,
+                                      const QString& filter, bool save) {
+  if (Responder()) return Choice(Responder()(save, title));
 
   // Held by a guard: the owner may be destroyed while exec() runs, taking the dialog along.
   QPointer<QFileDialog> dialog =
       new PuzzleFileDialog(flags, owner, initialFolder, title, filter, save);
   const bool accepted = dialog->exec() == QDialog::Accepted;
-  if (!dialog) return false;
+  if (!dialog) return std::nullopt;
   const QStringList chosen = dialog->selectedFiles();
   delete dialog;
-  return accepted && !chosen.isEmpty() && TakeChoice(chosen.first(), fileName, fileTitle);
+  if (!accepted || chosen.isEmpty()) return std::nullopt;
+  return Choice(chosen.first());
 }
 
 void SetFileDialogResponder(FileDialogResponder responder) {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -28,11 +29,10 @@ inline constexpr std::uint32_t kSaveDialogFlags = 2052;  // folder must exist, n
 // kOfnOverwritePrompt makes the save dialog ask before an existing file is chosen (the program
 // leaves it out and asks itself). The dialog never has a read-only check box, as if
 // kOfnHideReadOnly were always set. No suffix is added to a typed name.
-// Returns true when the user chose a file: fileName = its full path, fileTitle = its name
-// without folder. Returns false, leaving both as they were, when the dialog was cancelled.
-bool OpenSaveDialog(QString& fileName, QString& fileTitle, std::uint32_t flags, QWidget* owner,
-                    const QString& initialFolder, const QString& title, const QString& filter,
-                    bool save);
+// Returns the full path of the file the user chose, or nothing when the dialog was cancelled.
+std::optional<QString> OpenSaveDialog(std::uint32_t flags, QWidget* owner,
+                                      const QString& initialFolder, const QString& title,
+                                      const QString& filter, bool save);
 
 // Answers a dialog in place of the user: the chosen path, or an empty text for "cancelled".
 using FileDialogResponder = std::function<QString(bool save, const QString& title)>;

@@ -27,9 +27,9 @@ std::optional<qlonglong> ParseDecimal(const QString& text, qlonglong low, qlongl
   return value;
 }
 
-std::uint32_t ReadColour(const QString& iniPath, const char* key, std::uint32_t def) {
-  const QString text = ReadIniValue(QString::fromLatin1(kSettingsSection), QString::fromLatin1(key),
-                                    QString::number(def), kColourReadLength, iniPath);
+std::uint32_t ReadColour(const std::optional<IniFile>& ini, const char* key, std::uint32_t def) {
+  const QString text = IniValue(ini, QString::fromLatin1(kSettingsSection),
+                                QString::fromLatin1(key), QString::number(def), kColourReadLength);
   return static_cast<std::uint32_t>(ParseDecimal(text, 0, 0xFFFFFF).value_or(def));
 }
 
@@ -42,17 +42,28 @@ QString AppFolderFrom(const QString& folder) {
 }
 
 Settings ReadSettings(const QString& iniPath) {
+  const std::optional<IniFile> ini = ReadIniFile(iniPath);
   const Settings defaults;
   Settings s;
-  s.SudBackCol = ReadColour(iniPath, "SudBackCol", defaults.SudBackCol);
-  s.SudFontCol = ReadColour(iniPath, "SudFontCol", defaults.SudFontCol);
-  s.SudSqrCol = ReadColour(iniPath, "SudSqrCol", defaults.SudSqrCol);
+  s.SudBackCol = ReadColour(ini, "SudBackCol", defaults.SudBackCol);
+  s.SudFontCol = ReadColour(ini, "SudFontCol", defaults.SudFontCol);
+  s.SudSqrCol = ReadColour(ini, "SudSqrCol", defaults.SudSqrCol);
   const QString flag =
-      ReadIniValue(QString::fromLatin1(kSettingsSection), QStringLiteral("NoAlphaBlending"),
-                   QString::number(defaults.NoAlphaBlending), kFlagReadLength, iniPath);
+      IniValue(ini, QString::fromLatin1(kSettingsSection), QStringLiteral("NoAlphaBlending"),
+               QString::number(defaults.NoAlphaBlending), kFlagReadLength);
   s.NoAlphaBlending = static_cast<std::int16_t>(
       ParseDecimal(flag, -32768, 32767).value_or(defaults.NoAlphaBlending));
   return s;
+}
+
+std::optional<QString> WriteSettings(const Settings& settings, const QString& iniPath) {
+  return WriteIniValues(
+      QString::fromLatin1(kSettingsSection),
+      {{QStringLiteral("SudBackCol"), QString::number(settings.SudBackCol)},
+       {QStringLiteral("SudFontCol"), QString::number(settings.SudFontCol)},
+       {QStringLiteral("SudSqrCol"), QString::number(settings.SudSqrCol)},
+       {QStringLiteral("NoAlphaBlending"), QString::number(settings.NoAlphaBlending)}},
+      iniPath);
 }
 
 }  // namespace norvane

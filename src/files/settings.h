@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 namespace norvane {
 
@@ -22,9 +23,15 @@ struct Settings {
 // The folder text with one separator at its end ("/" stays "/").
 QString AppFolderFrom(const QString& folder);
 
-// The four settings read from an existing settings file; each key that is missing, or whose
-// value is not a decimal number in the key's range, takes its default. NoAlphaBlending is read
-// with a buffer of three, so only its first two characters count.
+// The four settings read from an existing settings file, which is read once; each key that is
+// missing, or whose value is not a decimal number in the key's range, takes its default.
+// NoAlphaBlending is read with a buffer of three, so only its first two characters count.
 Settings ReadSettings(const QString& iniPath);
+
+// Writes the four settings as decimal text into the section "Setting" of iniPath, in the order
+// SudBackCol, SudFontCol, SudSqrCol, NoAlphaBlending (where the keys are new), replacing the file
+// once. Returns the reason in words for the user when the file was not written; nothing when it
+// was.
+std::optional<QString> WriteSettings(const Settings& settings, const QString& iniPath);
 
 }  // namespace norvane

@@ -1,29 +1,19 @@
-// Opening a document with the desktop's default application, in a private XDG environment:
-// a handler registered for .docx files there gets the path; with none registered the call
-// says so; without xdg-mime on the PATH Qt's desktop services decide. xdg-utils run in their
-// generic mode (no desktop environment), which is what a bare CI machine gives them anyway.
+// Opening a document or a link with the desktop's application for it, in a private desktop:
+// an application registered there gets the path or the link, a browser takes a link when no
+// application is registered, and with neither the call says so. Without xdg-mime on the PATH
+// Qt's desktop services decide.
 #include <QDesktopServices>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QtTest>
 
-#include "export/desktop_open.h"
+#include "common/private_desktop.h"
+#include "desktop/desktop_open.h"
 #include "export/docx_document.h"
+#include "export/word_export.h"
 
 using namespace norvane;
+using norvane::test::PrivateDesktop;
 
 namespace {
-
-const char kDocxType[] = "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
-const char* const kVariables[] = {
-    "XDG_DATA_HOME",       "XDG_CONFIG_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_DIRS",
-    "XDG_CURRENT_DESKTOP", "DISPLAY",         "PATH"};
-
-bool WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile file(path);
-  return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 // A real document, as the export writes it.
 QByteArray Document() {
@@ -56,89 +46,103 @@ class tst_desktop_open : public QObject {
   void cleanup();
   void registeredHandlerGetsThePath();
   void noHandlerRegisteredGivesFalse();
+  void askingForAnApplicationOfAType();
+  void linkGoesToItsSchemesApplication_data();
+  void linkGoesToItsSchemesApplication();
+  void linkWithoutApplicationGoesToTheBrowser();
+  void linkWithoutApplicationOrBrowserGivesFalse();
   void withoutXdgMimeQtDesktopServicesOpen();
 
  private:
-  QString Private(const QString& name) const { return home_->filePath(name); }
-  void RegisterHandler();
-
-  std::unique_ptr<QTemporaryDir> home_;
-  QMap<QByteArray, QByteArray> saved_;  // the variables as they were; absent when unset
+  std::unique_ptr<PrivateDesktop> desktop_;
   QString document_;
 };
 
 void tst_desktop_open::init() {
-  home_ = std::make_unique<QTemporaryDir>();
-  QVERIFY(home_->isValid());
-  saved_.clear();
-  for (const char* name : kVariables)
-    if (qEnvironmentVariableIsSet(name)) saved_[name] = qgetenv(name);
-  // Only the private folders count: no handler of the machine, no desktop environment.
-  qputenv("XDG_DATA_HOME", Private("data").toLocal8Bit());
-  qputenv("XDG_CONFIG_HOME", Private("config").toLocal8Bit());
-  qputenv("XDG_DATA_DIRS", Private("system-data").toLocal8Bit());
-  qputenv("XDG_CONFIG_DIRS", Private("system-config").toLocal8Bit());
-  qputenv("XDG_CURRENT_DESKTOP", "X-Generic");
-  // xdg-open asks the MIME database only where a display is named; the handler needs none.
-  if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
-    qputenv("DISPLAY", ":0");
-  for (const char* folder : {"data", "config", "system-data", "system-config"})
-    QVERIFY(QDir().mkpath(Private(folder)));
-  document_ = Private("kept/SuDoku-abc123.docx");
-  QVERIFY(WriteFile(document_, Document()));
+  if (!PrivateDesktop::HasXdgUtils() &&
+      QByteArray(QTest::currentTestFunction()) != "withoutXdgMimeQtDesktopServicesOpen")
+    QSKIP("xdg-utils are not installed");
+  desktop_ = std::make_unique<PrivateDesktop>();
+  QVERIFY(desktop_->IsValid());
+  document_ = desktop_->Path("kept/SuDoku-abc123.docx");
+  QVERIFY(QDir().mkpath(desktop_->Path("kept")));
+  QFile file(document_);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  QVERIFY(file.write(Document()) > 0);
 }
 
 void tst_desktop_open::cleanup() {
-  for (const char* name : kVariables) {
-    if (saved_.contains(name))
-      qputenv(name, saved_[name]);
-    else
-      qunsetenv(name);
-  }
-  home_.reset();
-}
-
-// A desktop entry for .docx files whose program writes its argument into "marker", made the
-// default in the user's mimeapps.list.
-void tst_desktop_open::RegisterHandler() {
-  const QString script = Private("bin/docx-handler");
-  QVERIFY(WriteFile(script, "#!/bin/sh\nprintf '%s' \"$1\" > \"$0.part\" && mv \"$0.part\" " +
-                                Private("marker").toLocal8Bit() + "\n"));
-  QVERIFY(QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-  QVERIFY(WriteFile(Private("data/applications/norvane-test-writer.desktop"),
-                    "[Desktop Entry]\nType=Application\nName=Test Writer\nExec=" +
-                        script.toLocal8Bit() + " %f\nMimeType=" + kDocxType + ";\n"));
-  QVERIFY(WriteFile(
-      Private("config/mimeapps.list"),
-      QByteArray("[Default Applications]\n") + kDocxType + "=norvane-test-writer.desktop\n"));
+  desktop_.reset();
 }
 
 void tst_desktop_open::registeredHandlerGetsThePath() {
-  if (QStandardPaths::findExecutable("xdg-mime").isEmpty() ||
-      QStandardPaths::findExecutable("xdg-open").isEmpty())
-    QSKIP("xdg-utils are not installed");
-  RegisterHandler();
+  const QString got = desktop_->RegisterHandler(kDocxMimeType, "norvane-test-writer");
   QVERIFY(OpenWithDefaultApplication(document_));
-  QFile marker(Private("marker"));
-  QTRY_VERIFY_WITH_TIMEOUT(marker.exists(), 15000);
-  QVERIFY(marker.open(QIODevice::ReadOnly));
-  QCOMPARE(QString::fromLocal8Bit(marker.readAll()), document_);
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(got), 15000);
+  QCOMPARE(QString::fromLocal8Bit(PrivateDesktop::Read(got)), document_);
 }
 
 void tst_desktop_open::noHandlerRegisteredGivesFalse() {
-  if (QStandardPaths::findExecutable("xdg-mime").isEmpty()) QSKIP("xdg-utils are not installed");
   QVERIFY(!OpenWithDefaultApplication(document_));
 }
 
+void tst_desktop_open::askingForAnApplicationOfAType() {
+  QVERIFY(!HasDefaultApplication(kDocxMimeType));
+  desktop_->RegisterHandler(kDocxMimeType, "norvane-test-writer");
+  QVERIFY(HasDefaultApplication(kDocxMimeType));
+  QVERIFY(!HasDefaultApplication("application/pdf"));
+}
+
+void tst_desktop_open::linkGoesToItsSchemesApplication_data() {
+  QTest::addColumn<QString>("scheme");
+  QTest::addColumn<QByteArray>("link");
+  QTest::newRow("web address") << "https" << QByteArray("https://norvane.example.org/");
+  QTest::newRow("mail link") << "mailto"
+                             << QByteArray(
+                                    "mailto:a@b.example?subject=SuDoku%20Ver%201.0%20&body=");
+}
+
+void tst_desktop_open::linkGoesToItsSchemesApplication() {
+  QFETCH(QString, scheme);
+  QFETCH(QByteArray, link);
+  const QString got = desktop_->RegisterHandler("x-scheme-handler/" + scheme, "norvane-" + scheme);
+  QVERIFY(OpenLink(QUrl::fromEncoded(link, QUrl::StrictMode)));
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(got), 15000);
+  QCOMPARE(PrivateDesktop::Read(got), link);
+}
+
+void tst_desktop_open::linkWithoutApplicationGoesToTheBrowser() {
+  const QString got = desktop_->MakeBrowser("norvane-browser");
+  const QByteArray link = "https://norvane.example.org/";
+  QVERIFY(OpenLink(QUrl::fromEncoded(link)));
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(got), 15000);
+  QCOMPARE(PrivateDesktop::Read(got), link);
+}
+
+void tst_desktop_open::linkWithoutApplicationOrBrowserGivesFalse() {
+  QVERIFY(!OpenLink(QUrl("https://norvane.example.org/")));
+  QVERIFY(!OpenLink(QUrl("mailto:a@b.example")));
+  QVERIFY(!OpenLink(QUrl::fromLocalFile(document_)));
+}
+
 void tst_desktop_open::withoutXdgMimeQtDesktopServicesOpen() {
-  qputenv("PATH", Private("no-programs").toLocal8Bit());
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", desktop_->Path("no-programs").toLocal8Bit());
   QVERIFY(QStandardPaths::findExecutable("xdg-mime").isEmpty());
   UrlCatcher catcher;
   QDesktopServices::setUrlHandler("file", &catcher, "Open");
+  QDesktopServices::setUrlHandler("https", &catcher, "Open");
+  const bool hasApplication = HasDefaultApplication(kDocxMimeType);
   const bool opened = OpenWithDefaultApplication(document_);
+  const bool linked = OpenLink(QUrl("https://norvane.example.org/"));
   QDesktopServices::unsetUrlHandler("file");
+  QDesktopServices::unsetUrlHandler("https");
+  qputenv("PATH", path);
+  QVERIFY(hasApplication);  // nobody to ask: Qt decides when the file is opened
   QVERIFY(opened);
-  QCOMPARE(catcher.urls, QList<QUrl>{QUrl::fromLocalFile(document_)});
+  QVERIFY(linked);
+  QCOMPARE(catcher.urls,
+           (QList<QUrl>{QUrl::fromLocalFile(document_), QUrl("https://norvane.example.org/")}));
 }
 
 QTEST_MAIN(tst_desktop_open)

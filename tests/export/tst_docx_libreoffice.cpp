@@ -16,11 +16,13 @@ class QuietHost : public ExportHost {
  public:
   void ShowProgress(const QString&, bool, int) override {}
   void ShowStatus(const QString&) override {}
+  bool HasDocumentApplication() override { return true; }
   bool OpenDocument(const QString& path) override {
     opened = path;
     return true;
   }
   void ShowError(const QString& text) override { error = text; }
+  void ShowCancelled(const QString& message, const QString&, int) override { error = message; }
   QString opened, error;
 };
 

@@ -1,14 +1,14 @@
 // The export as the window sees it: the progress steps, the file in the folder, the hand-over
-// to the desktop and the two ways it can fail, through a fake host and the balloon's responder.
+// to the desktop, the ways it can fail, and the folder it takes by default, through a fake host.
 #include <QBuffer>
 #include <QImageReader>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 
 #include "export/word_export.h"
 #include "export/zip_reading.h"
-#include "ui/msgbox/msgfrm.h"
 
 using namespace norvane;
 using namespace norvane::test;
@@ -27,11 +27,18 @@ class FakeHost : public ExportHost {
     progress.append({message, show, value});
   }
   void ShowStatus(const QString& text) override { statuses.append(text); }
+  bool HasDocumentApplication() override {
+    ++asked;
+    return hasApplication;
+  }
   bool OpenDocument(const QString& path) override {
     opened.append(path);
     return openResult;
   }
   void ShowError(const QString& text) override { errors.append(text); }
+  void ShowCancelled(const QString& message, const QString& title, int seconds) override {
+    cancelled.append(QStringLiteral("%1 | %2 | %3").arg(title, message).arg(seconds));
+  }
 
   // The values of the calls that showed the display, in order.
   QList<int> ShownValues() const {
@@ -47,7 +54,9 @@ class FakeHost : public ExportHost {
   }
 
   QList<ProgressCall> progress;
-  QStringList statuses, opened, errors;
+  QStringList statuses, opened, errors, cancelled;
+  int asked = 0;
+  bool hasApplication = true;
   bool openResult = true;
 };
 
@@ -74,24 +83,28 @@ class tst_word_export : public QObject {
   void cleanup();
   void writesTheDocumentAndOpensIt();
   void everyExportGetsANewFile();
-  void noApplicationShowsTheTimedBalloonAndKeepsTheFile();
+  void noApplicationCancelsBeforeAnythingIsWritten();
+  void applicationNotStartingLeavesTheFileAndSaysWhere();
   void writeFailureIsReportedAndLeavesNoFile_data();
   void writeFailureIsReportedAndLeavesNoFile();
+  void defaultFolder_data();
+  void defaultFolder();
 
  private:
-  QList<BalloonRequest> balloons_;
+  QByteArray savedTmpdir_;
+  bool hadTmpdir_ = false;
 };
 
 void tst_word_export::init() {
-  balloons_.clear();
-  SetBalloonResponder([this](const BalloonRequest& request) {
-    balloons_.append(request);
-    return 0;
-  });
+  hadTmpdir_ = qEnvironmentVariableIsSet("TMPDIR");
+  savedTmpdir_ = qgetenv("TMPDIR");
 }
 
 void tst_word_export::cleanup() {
-  SetBalloonResponder({});
+  if (hadTmpdir_)
+    qputenv("TMPDIR", savedTmpdir_);
+  else
+    qunsetenv("TMPDIR");
 }
 
 void tst_word_export::writesTheDocumentAndOpensIt() {
@@ -106,7 +119,8 @@ void tst_word_export::writesTheDocumentAndOpensIt() {
     if (call.show) QCOMPARE(call.message, QString("Creating Word Document - Please Wait"));
   QCOMPARE(host.errors, QStringList());
   QCOMPARE(host.statuses, QStringList());
-  QVERIFY(balloons_.isEmpty());
+  QCOMPARE(host.cancelled, QStringList());
+  QCOMPARE(host.asked, 1);
 
   QCOMPARE(host.opened.size(), 1);
   const QFileInfo file(host.opened[0]);
@@ -135,7 +149,28 @@ void tst_word_export::everyExportGetsANewFile() {
   QCOMPARE(QFileInfo(host.opened[1]).size(), QFileInfo(host.opened[0]).size());
 }
 
-void tst_word_export::noApplicationShowsTheTimedBalloonAndKeepsTheFile() {
+// The desktop is asked first: with no application for documents the export stops after the
+// first step, says so in the timed balloon, and writes nothing, so that "cancelled" is true.
+void tst_word_export::noApplicationCancelsBeforeAnythingIsWritten() {
+  QTemporaryDir folder;
+  FakeHost host;
+  host.hasApplication = false;
+  QVERIFY(!ExportToWord(Picture(), host, folder.path()));
+
+  QCOMPARE(host.ShownValues(), QList<int>{5});
+  QVERIFY(host.EndsHidden());
+  QCOMPARE(host.cancelled,
+           QStringList("Document creation cancelled | MS Word does not appear to be installed on "
+                       "this system. | 8"));
+  QCOMPARE(FilesIn(folder.path()), QStringList());
+  QVERIFY(host.opened.isEmpty());
+  QCOMPARE(host.statuses, QStringList());
+  QCOMPARE(host.errors, QStringList());
+}
+
+// An application is registered but does not start: the document stays, and both the message and
+// the status strip say where it is.
+void tst_word_export::applicationNotStartingLeavesTheFileAndSaysWhere() {
   QTemporaryDir folder;
   FakeHost host;
   host.openResult = false;
@@ -143,23 +178,16 @@ void tst_word_export::noApplicationShowsTheTimedBalloonAndKeepsTheFile() {
 
   QCOMPARE(host.ShownValues(), kAllSteps.mid(0, kAllSteps.size() - 1));  // up to 95
   QVERIFY(host.EndsHidden());
-  QCOMPARE(balloons_.size(), 1);
-  const BalloonRequest& balloon = balloons_[0];
-  QVERIFY(balloon.timed);
-  QCOMPARE(balloon.prompt, QString("MS Word does not appear to be installed on this system."));
-  QCOMPARE(balloon.caption, QString("Document creation cancelled"));
-  QCOMPARE(balloon.flags, 48);
-  QCOMPARE(balloon.seconds, 8);
-  QVERIFY(balloon.noPointer);
-  QCOMPARE(balloon.colour, 0u);
-  QCOMPARE(balloon.intensity, 0);
-
   QCOMPARE(host.opened.size(), 1);
   const QString path = host.opened[0];
   QVERIFY(QFileInfo(path).size() > 0);
-  QCOMPARE(host.statuses,
-           QStringList("The document was kept at " + QDir::toNativeSeparators(path)));
-  QCOMPARE(host.errors, QStringList());
+  QCOMPARE(FilesIn(folder.path()), QStringList(QFileInfo(path).fileName()));
+  const QString where = QDir::toNativeSeparators(path);
+  QCOMPARE(host.statuses, QStringList("The document was kept at " + where));
+  QCOMPARE(host.errors, QStringList("The application for the document could not be started.\n"
+                                    "The document was kept at:\n" +
+                                    where));
+  QCOMPARE(host.cancelled, QStringList());
 }
 
 void tst_word_export::writeFailureIsReportedAndLeavesNoFile_data() {
@@ -186,10 +214,53 @@ void tst_word_export::writeFailureIsReportedAndLeavesNoFile() {
   QVERIFY2(host.errors[0].startsWith(head), qPrintable(host.errors[0]));
   const QString reason = host.errors[0].section("\n\n", 1);
   QVERIFY2(!reason.trimmed().isEmpty(), qPrintable(host.errors[0]));
-  QVERIFY(balloons_.isEmpty());
+  QVERIFY(host.cancelled.isEmpty());
   QVERIFY(host.opened.isEmpty());
   QVERIFY(host.statuses.isEmpty());
   QCOMPARE(FilesIn(temporary.path()), QStringList());
+}
+
+void tst_word_export::defaultFolder_data() {
+  QTest::addColumn<QString>("tmpdir");  // relative to a temporary folder; "-" unset
+  QTest::addColumn<bool>("systemFolder");
+  QTest::newRow("TMPDIR names a folder") << "mine" << false;
+  QTest::newRow("TMPDIR names no folder") << "missing" << true;
+  QTest::newRow("TMPDIR names a file") << "a-file" << true;
+  QTest::newRow("TMPDIR empty") << "" << true;
+}
+
+// Without a folder the export takes the temporary folder; where $TMPDIR names no folder, Qt's
+// temporary path is empty, and the document goes to the system's temporary folder, never to the
+// working folder.
+void tst_word_export::defaultFolder() {
+  QFETCH(QString, tmpdir);
+  QFETCH(bool, systemFolder);
+  QTemporaryDir base;
+  QVERIFY(QDir(base.path()).mkdir("mine"));
+  QFile file(base.filePath("a-file"));
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  qputenv("TMPDIR", tmpdir.isEmpty() ? QByteArray() : base.filePath(tmpdir).toLocal8Bit());
+  const QString expected =
+      systemFolder ? QString::fromLocal8Bit(P_tmpdir) : QDir(base.filePath(tmpdir)).canonicalPath();
+  QCOMPARE(TemporaryFolder(), expected);
+
+  const QString working = QDir::currentPath();
+  QVERIFY(QDir::setCurrent(base.path()));
+  FakeHost host;
+  const bool exported = ExportToWord(Picture(), host);
+  FakeHost emptyFolderHost;
+  const bool exportedToEmpty = ExportToWord(Picture(), emptyFolderHost, QString());
+  QVERIFY(QDir::setCurrent(working));
+  for (const FakeHost* h : {&host, &emptyFolderHost})
+    for (const QString& path : h->opened) QFile::remove(path);  // before any check can fail
+
+  QVERIFY(exported);
+  QVERIFY(exportedToEmpty);
+  QCOMPARE(host.opened.size(), 1);
+  QCOMPARE(QFileInfo(host.opened[0]).absolutePath(), expected);
+  QCOMPARE(QFileInfo(emptyFolderHost.opened[0]).absolutePath(), expected);
+  QVERIFY(!QFileInfo::exists(base.filePath(QFileInfo(host.opened[0]).fileName())));
 }
 
 QTEST_MAIN(tst_word_export)

@@ -405,14 +405,11 @@ void TestPuzzleFile::dialog() {
       save ? " Enter the name of the file to save:" : " Select a SuDoku file to open:";
   const QString filter = "SuDoku file (*.sud)";
   QWidget owner;
-  QString fileName = "before";
-  QString fileTitle = "before";
-
   DialogSeen seen;
   AnswerDialog(seen, typed);
-  const bool result = norvane::OpenSaveDialog(
-      fileName, fileTitle, save ? norvane::kSaveDialogFlags : norvane::kOpenDialogFlags, &owner,
-      dir_.path(), title, filter, save);
+  const std::optional<QString> result =
+      norvane::OpenSaveDialog(save ? norvane::kSaveDialogFlags : norvane::kOpenDialogFlags, &owner,
+                              dir_.path(), title, filter, save);
 
   QCOMPARE(seen.title, title);
   QCOMPARE(seen.filters, QStringList{filter});
@@ -428,9 +425,8 @@ void TestPuzzleFile::dialog() {
   QCOMPARE(seen.boxText.isEmpty(), boxText.isEmpty());
   QCOMPARE(seen.openAfterAccept, !chosen && !typed.isEmpty());
 
-  QCOMPARE(result, chosen);
-  QCOMPARE(fileName, chosen ? QDir(dir_.path()).filePath(typed) : QString("before"));
-  QCOMPARE(fileTitle, chosen ? typed : QString("before"));
+  QCOMPARE(result.has_value(), chosen);
+  if (chosen) QCOMPARE(*result, QDir(dir_.path()).filePath(typed));
 }
 
 void TestPuzzleFile::responderReplacesDialog() {
@@ -440,17 +436,14 @@ void TestPuzzleFile::responderReplacesDialog() {
     asked.append({save, title});
     return answer;
   });
-  QString fileName;
-  QString fileTitle;
-  QVERIFY(norvane::OpenSaveDialog(fileName, fileTitle, norvane::kSaveDialogFlags, nullptr,
-                                  dir_.path(), " Save:", "SuDoku file (*.sud)", true));
-  QCOMPARE(fileName, PathOf("chosen.sud"));
-  QCOMPARE(fileTitle, QString("chosen.sud"));
+  QCOMPARE(norvane::OpenSaveDialog(norvane::kSaveDialogFlags, nullptr, dir_.path(),
+                                   " Save:", "SuDoku file (*.sud)", true),
+           std::optional<QString>(PathOf("chosen.sud")));
 
   answer.clear();
-  QVERIFY(!norvane::OpenSaveDialog(fileName, fileTitle, norvane::kOpenDialogFlags, nullptr,
-                                   dir_.path(), " Open:", "SuDoku file (*.sud)", false));
-  QCOMPARE(fileName, PathOf("chosen.sud"));
+  QCOMPARE(norvane::OpenSaveDialog(norvane::kOpenDialogFlags, nullptr, dir_.path(),
+                                   " Open:", "SuDoku file (*.sud)", false),
+           std::optional<QString>());
   QCOMPARE(asked, (QList<QPair<bool, QString>>{{true, " Save:"}, {false, " Open:"}}));
 }
 

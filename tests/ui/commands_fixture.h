@@ -10,9 +10,9 @@
 
 #include "engine/engine.h"
 #include "game/game.h"
+#include "graphics/colours.h"
 #include "ui/controls/toolbar.h"
 #include "ui/main/cell_edit.h"
-#include "ui/main/colours.h"
 #include "ui/main/commands.h"
 #include "ui/main/toolbar_buttons.h"
 #include "ui/msgbox/msgfrm.h"

@@ -5,9 +5,9 @@
 #include <QtTest>
 #include <memory>
 
+#include "graphics/colours.h"
 #include "ui/controls/colour_palette.h"
 #include "ui/controls/colour_picker.h"
-#include "ui/main/colours.h"
 #include "ui/modal_helpers.h"
 
 using norvane::ColourPalette;

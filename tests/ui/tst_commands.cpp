@@ -6,6 +6,8 @@
 
 #include "ui/commands_fixture.h"
 
+using norvane::BalloonButtons;
+using norvane::BalloonIcon;
 using norvane::BalloonRequest;
 using norvane::test::kFontCol;
 using norvane::test::kPuzzle;
@@ -84,7 +86,8 @@ void TestCommands::solveNeedsTwentyFourEntries() {
     QCOMPARE(box.caption, QStringLiteral("Incomplete"));
     QCOMPARE(box.prompt, QStringLiteral("Sorry this puzzle does not appear to be complete. At "
                                         "least 24 entries must be made in the grid."));
-    QCOMPARE(box.flags, 48);
+    QCOMPARE(box.icon, BalloonIcon::Exclamation);
+    QCOMPARE(box.buttons, BalloonButtons::Ok);
     QVERIFY(box.noPointer);
     QCOMPARE(box.colour, norvane::kMsgColour);
     QCOMPARE(box.intensity, 60);
@@ -199,7 +202,8 @@ void TestCommands::hintRefusesFullAndBlankGrids() {
   const BalloonRequest& box = Boxes().balloons[0];
   QCOMPARE(box.prompt, prompt);
   QCOMPARE(box.caption, QStringLiteral("Hints"));
-  QCOMPARE(box.flags, 64);
+  QCOMPARE(box.icon, BalloonIcon::Information);
+  QCOMPARE(box.buttons, BalloonButtons::Ok);
   QVERIFY(!box.noPointer);
   QCOMPARE(box.x, 0.0f);
   QCOMPARE(box.y, 0.0f);
@@ -215,7 +219,8 @@ void TestCommands::hintTakenGoesIntoItsCell() {
   QCOMPARE(box.prompt,
            QStringLiteral("Row 5 column 5 can only be 5\r\nDo you want to enter this number ?"));
   QCOMPARE(box.caption, QStringLiteral("Hints"));
-  QCOMPARE(box.flags, 36);
+  QCOMPARE(box.icon, BalloonIcon::Question);
+  QCOMPARE(box.buttons, BalloonButtons::YesNo);
   QString expected = kPuzzle;
   expected[40] = QLatin1Char('5');
   QCOMPARE(Shown(), expected);
@@ -253,7 +258,8 @@ void TestCommands::noHintAvailable() {
   QCOMPARE(Boxes().BalloonCaptions(), QStringList{QStringLiteral("No Hint Available")});
   QCOMPARE(Boxes().balloons[0].prompt,
            QStringLiteral("Sorry, but there is no hint available for the current SuDoku."));
-  QCOMPARE(Boxes().balloons[0].flags, 64);
+  QCOMPARE(Boxes().balloons[0].icon, BalloonIcon::Information);
+  QCOMPARE(Boxes().balloons[0].buttons, BalloonButtons::Ok);
   QCOMPARE(Shown(), grid);
 }
 
@@ -265,15 +271,26 @@ void TestCommands::settingSwitchesTheBalloonShadow_data() {
   QTest::newRow("10") << 10 << false;  // only 1 switches the shadow off
 }
 
+// The window's setting goes with every balloon it asks for: the solve's refusal, the hint's
+// question and its "no hint" answer.
 void TestCommands::settingSwitchesTheBalloonShadow() {
   QFETCH(int, value);
   QFETCH(bool, noShadow);
   norvane::Settings settings = DefaultSettings();
   settings.NoAlphaBlending = static_cast<std::int16_t>(value);
   Window().SetSettings(settings);
-  QCOMPARE(norvane::NoAlphaBlending(), noShadow);
-  Window().SetSettings(DefaultSettings());
-  QVERIFY(!norvane::NoAlphaBlending());
+  Enter(WithoutLastGivens(7));
+  Do().Solve_now();  // "Incomplete"
+  Enter(kPuzzle);
+  Boxes().balloon_answers = {7};
+  Do().Show_Hint();  // the question
+  QString lone(81, QLatin1Char('0'));
+  lone[0] = QLatin1Char('1');
+  Enter(lone);
+  Do().Show_Hint();  // "No Hint Available"
+  QCOMPARE(Boxes().BalloonCaptions(), (QStringList{"Incomplete", "Hints", "No Hint Available"}));
+  for (const BalloonRequest& box : Boxes().balloons)
+    QVERIFY2(box.shadow == !noShadow, qPrintable(box.caption));
 }
 
 // Every engine command given while a solve runs is ignored; the solve finishes undisturbed.

@@ -1,5 +1,6 @@
 // The copy-picture and export buttons of the real window. The export runs in a private desktop
-// environment that knows no application for documents, so it ends with the timed balloon.
+// (the real xdg-mime and xdg-open) that knows no application for documents unless a test
+// registers one, with a temporary folder of its own.
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
@@ -10,36 +11,62 @@
 #include <QProgressBar>
 #include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 
+#include "common/private_desktop.h"
+#include "export/word_export.h"
 #include "ui/commands_fixture.h"
 
 using norvane::BalloonRequest;
 using norvane::test::kPuzzle;
+using norvane::test::PrivateDesktop;
 
 class TestCommandsExport : public QObject, public norvane::test::WindowFixture {
   Q_OBJECT
 
  private slots:
-  void initTestCase();
-  void init() { Open(); }
-  void cleanup() {
-    Close();
-    QVERIFY(norvane::test::NoWindowLeft());
-  }
+  void init();
+  void cleanup();
 
   void copyPutsTheGridOnTheClipboard();
-  void exportWithoutAnApplicationKeepsTheFileAndSaysWhere();
+  void exportHandsTheDocumentToTheRegisteredApplication_data();
+  void exportHandsTheDocumentToTheRegisteredApplication();
+  void exportWithoutAnApplicationWritesNothing();
+  void applicationThatDoesNotStartLeavesTheFileAndSaysWhere();
   void theTimedBoxClosesItselfAfterEightSeconds();
+  void balloonFollowsTheShadowSetting();
 
  private:
-  QTemporaryDir home_;  // the temporary folder and an empty desktop environment
+  QStringList Documents(const QString& folder) const {
+    return QDir(folder).entryList({QStringLiteral("SuDoku-*.docx")}, QDir::Files);
+  }
+  void ExpectIdle() {
+    QVERIFY(!Window().Prog1()->isVisible());
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+    QVERIFY(!Do().Busy());
+  }
+
+  std::unique_ptr<PrivateDesktop> desktop_;
+  std::unique_ptr<QTemporaryDir> temporary_;  // $TMPDIR
+  QByteArray savedTmpdir_;
 };
 
-void TestCommandsExport::initTestCase() {
-  QVERIFY(home_.isValid());
-  for (const char* name :
-       {"TMPDIR", "XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
-    qputenv(name, home_.path().toLocal8Bit());
+void TestCommandsExport::init() {
+  if (!PrivateDesktop::HasXdgUtils()) QSKIP("xdg-utils are not installed");
+  desktop_ = std::make_unique<PrivateDesktop>();
+  temporary_ = std::make_unique<QTemporaryDir>();
+  QVERIFY(desktop_->IsValid() && temporary_->isValid());
+  savedTmpdir_ = qgetenv("TMPDIR");
+  qputenv("TMPDIR", temporary_->path().toLocal8Bit());
+  Open();
+}
+
+void TestCommandsExport::cleanup() {
+  Close();
+  if (desktop_) qputenv("TMPDIR", savedTmpdir_);
+  desktop_.reset();
+  temporary_.reset();
+  QVERIFY(norvane::test::NoWindowLeft());
 }
 
 void TestCommandsExport::copyPutsTheGridOnTheClipboard() {
@@ -60,7 +87,37 @@ void TestCommandsExport::copyPutsTheGridOnTheClipboard() {
   QVERIFY(second != first);  // the new picture replaced the old one
 }
 
-void TestCommandsExport::exportWithoutAnApplicationKeepsTheFileAndSaysWhere() {
+void TestCommandsExport::exportHandsTheDocumentToTheRegisteredApplication_data() {
+  QTest::addColumn<QString>("tmpdir");  // "" the test's temporary folder
+  QTest::addColumn<bool>("systemFolder");
+  QTest::newRow("the temporary folder") << QString() << false;
+  QTest::newRow("TMPDIR names no folder: the system's") << QStringLiteral("missing") << true;
+}
+
+void TestCommandsExport::exportHandsTheDocumentToTheRegisteredApplication() {
+  QFETCH(QString, tmpdir);
+  QFETCH(bool, systemFolder);
+  if (!tmpdir.isEmpty()) qputenv("TMPDIR", temporary_->filePath(tmpdir).toLocal8Bit());
+  const QString got = desktop_->RegisterHandler(norvane::kDocxMimeType, "norvane-writer");
+  Enter(kPuzzle);
+  Click(norvane::ToolButton::Export);
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(got), 15000);
+  const QString path = QString::fromLocal8Bit(PrivateDesktop::Read(got));
+  const QFileInfo document(path);
+  const QString folder = systemFolder ? QString::fromLocal8Bit(P_tmpdir) : temporary_->path();
+  const bool inFolder = document.absolutePath() == QDir(folder).canonicalPath();
+  const qint64 size = document.size();
+  if (systemFolder) QFile::remove(path);
+  QVERIFY2(inFolder, qPrintable(path));
+  QVERIFY(size > 0);
+  QVERIFY(Boxes().balloons.isEmpty());
+  QVERIFY(Boxes().platform.isEmpty());
+  ExpectIdle();
+}
+
+// The desktop has no application for documents: the timed balloon says the document was not
+// made, and so it is: no file anywhere, nothing in the status strip.
+void TestCommandsExport::exportWithoutAnApplicationWritesNothing() {
   Enter(kPuzzle);
   Click(norvane::ToolButton::Export);
   QCOMPARE(Boxes().balloons.size(), 1);
@@ -69,17 +126,46 @@ void TestCommandsExport::exportWithoutAnApplicationKeepsTheFileAndSaysWhere() {
   QCOMPARE(box.prompt, QStringLiteral("MS Word does not appear to be installed on this system."));
   QCOMPARE(box.caption, QStringLiteral("Document creation cancelled"));
   QCOMPARE(box.seconds, 8);
-  QCOMPARE(box.flags, 48);
+  QCOMPARE(box.icon, norvane::BalloonIcon::Exclamation);
   QVERIFY(box.noPointer);
   QCOMPARE(box.colour, 0u);
   QCOMPARE(box.intensity, 0);
 
-  const QStringList kept = QDir(home_.path()).entryList({QStringLiteral("*.docx")}, QDir::Files);
+  QCOMPARE(Documents(temporary_->path()), QStringList());
+  QVERIFY(Window().lbprog()->text().isEmpty());
+  QVERIFY(Boxes().platform.isEmpty());
+  ExpectIdle();
+}
+
+// An application is registered, but the launcher cannot be started (here an xdg-open whose
+// interpreter is missing, first on the PATH): the message and the status strip say where the
+// document was kept, and it is there.
+void TestCommandsExport::applicationThatDoesNotStartLeavesTheFileAndSaysWhere() {
+  desktop_->RegisterHandler(norvane::kDocxMimeType, "norvane-writer");
+  const QString bin = desktop_->Path("broken-bin");
+  QVERIFY(QDir().mkpath(bin));
+  QFile launcher(bin + "/xdg-open");
+  QVERIFY(launcher.open(QIODevice::WriteOnly));
+  launcher.write("#!/no/such/interpreter\n");
+  launcher.close();
+  QVERIFY(launcher.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+  const QByteArray path = qgetenv("PATH");
+  qputenv("PATH", bin.toLocal8Bit() + ":" + path);
+  Enter(kPuzzle);
+  Click(norvane::ToolButton::Export);
+  qputenv("PATH", path);
+
+  const QStringList kept = Documents(temporary_->path());
   QCOMPARE(kept.size(), 1);
-  QVERIFY(Window().lbprog()->text().contains(kept[0]));
-  QVERIFY(!Window().Prog1()->isVisible());
-  QCOMPARE(QApplication::overrideCursor(), nullptr);
-  QVERIFY(!Do().Busy());
+  const QString where = QDir::toNativeSeparators(QDir(temporary_->path()).filePath(kept[0]));
+  QCOMPARE(Boxes().platform.size(), 1);
+  QCOMPARE(Boxes().platform[0].text,
+           "The application for the document could not be started.\nThe document was kept at:\n" +
+               where);
+  QCOMPARE(Boxes().platform[0].caption, Window().ProgramTitle());
+  QVERIFY(Window().lbprog()->text().contains(where));
+  QVERIFY(Boxes().balloons.isEmpty());
+  ExpectIdle();
 }
 
 // The real balloon this time: it stays on screen while the window goes on, and goes by itself.
@@ -100,6 +186,20 @@ void TestCommandsExport::theTimedBoxClosesItselfAfterEightSeconds() {
   QPointer<norvane::msgFrm> watch(box);
   QTRY_VERIFY_WITH_TIMEOUT(watch.isNull() || !watch->isVisible(), 12000);
   QVERIFY(clock.elapsed() >= 7500);  // it did not go before its time
+}
+
+// The cancelled export's balloon is drawn with or without its shadow as the window's settings
+// say, like every other balloon of the window.
+void TestCommandsExport::balloonFollowsTheShadowSetting() {
+  for (int noAlphaBlending : {1, 0}) {
+    norvane::Settings settings = DefaultSettings();
+    settings.NoAlphaBlending = static_cast<std::int16_t>(noAlphaBlending);
+    Window().SetSettings(settings);
+    Click(norvane::ToolButton::Export);
+  }
+  QCOMPARE(Boxes().balloons.size(), 2);
+  QVERIFY(!Boxes().balloons[0].shadow);
+  QVERIFY(Boxes().balloons[1].shadow);
 }
 
 QTEST_MAIN(TestCommandsExport)

@@ -61,7 +61,6 @@ void TestCommandsSettings::init() {
 void TestCommandsSettings::cleanup() {
   Close();
   dir_.reset();
-  norvane::SetNoAlphaBlending(false);
   QVERIFY(norvane::test::NoWindowLeft());
 }
 
@@ -117,20 +116,18 @@ void TestCommandsSettings::okOnAnEmptyFileWritesTheFourKeys() {
                           "NoAlphaBlending=0\n"));
 }
 
+// The window's next balloon (the solve's refusal of an empty grid), a real box this time.
 void TestCommandsSettings::tickedBoxGivesTheNextBalloonNoShadow() {
-  auto nextBalloonHasShadow = [] {
-    norvane::SetBalloonResponder({});  // a real box this time
-    norvane::MsgAuto_box(QStringLiteral("shadow?"), 64, QStringLiteral("Test"), 1, true, 0, 0, 0,
-                         0);
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* balloon = qobject_cast<norvane::msgFrm*>(w);
-      if (balloon != nullptr && balloon->isVisible()) {
-        const bool shadow = balloon->HasShadow();
-        balloon->close();
-        return shadow ? 1 : 0;
-      }
-    }
-    return -1;  // no balloon showed
+  auto nextBalloonHasShadow = [this] {
+    norvane::SetBalloonResponder({});
+    int shadow = -1;  // no balloon showed
+    norvane::test::AnswerNextDialog<norvane::msgFrm>([&](norvane::msgFrm* balloon) {
+      shadow = balloon->HasShadow() ? 1 : 0;
+      QTest::keyClick(balloon, Qt::Key_Escape);  // its only button, OK
+      if (balloon->isVisible()) balloon->done(0);
+    });
+    Do().Solve_now();
+    return shadow;
   };
   QCOMPARE(nextBalloonHasShadow(), 1);
   OpenSettings([](SettingFrm* dialog) {

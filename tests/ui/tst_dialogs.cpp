@@ -1,11 +1,12 @@
-// The agreement dialog, the about box and the links they hand to the desktop.
-#include <QDesktopServices>
+// The agreement dialog, the about box and the links they hand to the desktop: the real xdg-mime
+// and xdg-open in a private desktop, where the tests register the programs for the links.
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QtTest>
 
+#include "common/private_desktop.h"
 #include "ui/dialogs/aboutfrm.h"
 #include "ui/dialogs/eulafrm.h"
 #include "ui/dialogs/program_info.h"
@@ -14,6 +15,7 @@
 
 using norvane::Aboutfrm;
 using norvane::EULAfrm;
+using norvane::test::PrivateDesktop;
 
 namespace {
 
@@ -29,13 +31,21 @@ QStringList WindowsLeft() {
 
 }  // namespace
 
-class UrlRecorder : public QObject {
-  Q_OBJECT
- public:
-  QList<QUrl> urls;
- public slots:
-  void Open(const QUrl& url) { urls << url; }
-};
+// The mail link the about box makes.
+QByteArray AboutMailLink() {
+  return "mailto:" + QByteArray(norvane::kContactAddress) + "?subject=SuDoku%20Ver%20" +
+         QByteArray::number(norvane::kVersionMajor) + "." +
+         QByteArray::number(norvane::kVersionMinor) + "%20&body=";
+}
+
+// What a program registered with PrivateDesktop got, once it has run; the file is then removed
+// for the next run.
+QByteArray Received(const QString& marker) {
+  if (!QTest::qWaitFor([&] { return QFile::exists(marker); }, 15000)) return "(nothing)";
+  const QByteArray got = PrivateDesktop::Read(marker);
+  QFile::remove(marker);
+  return got;
+}
 
 class TestDialogs : public QObject {
   Q_OBJECT
@@ -51,25 +61,22 @@ class TestDialogs : public QObject {
   void mailLink_data();
   void mailLink();
   void aboutLinks();
+  void aboutLinksWithoutAProgram_data();
+  void aboutLinksWithoutAProgram();
   void aboutHoverColours();
   void openFailureMessage();
 
  private:
-  UrlRecorder recorder_;
+  std::unique_ptr<PrivateDesktop> desktop_;
 };
 
 void TestDialogs::init() {
-  recorder_.urls.clear();
-  for (const char* scheme : {"mailto", "https", "file"}) {
-    QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), &recorder_, "Open");
-  }
+  desktop_ = std::make_unique<PrivateDesktop>();
+  QVERIFY(desktop_->IsValid());
 }
 
 void TestDialogs::cleanup() {
-  for (const char* scheme : {"mailto", "https", "file"}) {
-    QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
-  }
-  norvane::SetUrlOpener({});
+  desktop_.reset();
 }
 
 void TestDialogs::agreementAnswers_data() {
@@ -135,34 +142,65 @@ void TestDialogs::mailLink() {
   QFETCH(QString, subject);
   QFETCH(QString, body);
   QFETCH(QByteArray, link);
+  if (!PrivateDesktop::HasXdgUtils()) QSKIP("xdg-utils are not installed");
   QCOMPARE(norvane::MailLink(QStringLiteral("a@b.example"), subject, body), link);
+  const QString mail = desktop_->RegisterHandler("x-scheme-handler/mailto", "norvane-mail");
+  norvane::test::MessageBoxCloser closer;
   norvane::SendMail(nullptr, QStringLiteral("a@b.example"), subject, body);
-  QCOMPARE(recorder_.urls.size(), 1);
-  QCOMPARE(recorder_.urls.first().toEncoded(), link);
-  QCOMPARE(recorder_.urls.first().path(), QStringLiteral("a@b.example"));
+  QCOMPARE(Received(mail), link);
+  QCOMPARE(QUrl::fromEncoded(link).path(), QStringLiteral("a@b.example"));
+  QCOMPARE(closer.records.size(), 0);
 }
 
 void TestDialogs::aboutLinks() {
+  if (!PrivateDesktop::HasXdgUtils()) QSKIP("xdg-utils are not installed");
+  const QString mail = desktop_->RegisterHandler("x-scheme-handler/mailto", "norvane-mail");
+  const QString web = desktop_->RegisterHandler("x-scheme-handler/https", "norvane-web");
   Aboutfrm about;
   about.show();
   QVERIFY(QTest::qWaitForWindowExposed(&about));
   QCOMPARE(about.windowTitle(), QStringLiteral("About "));
   QCOMPARE(about.Label5()->text(), QString::fromLatin1(norvane::kWebAddress));
 
+  norvane::test::MessageBoxCloser closer;
   QTest::mouseClick(about.Label4(0), Qt::LeftButton);
+  QCOMPARE(Received(mail), AboutMailLink());
   QTest::mouseClick(about.Label4(1), Qt::LeftButton);
+  QCOMPARE(Received(mail), AboutMailLink());
   QTest::mouseClick(about.Label5(), Qt::LeftButton);
-  QCOMPARE(recorder_.urls.size(), 3);
-  const QByteArray mail = "mailto:" + QByteArray(norvane::kContactAddress) +
-                          "?subject=SuDoku%20Ver%20" + QByteArray::number(norvane::kVersionMajor) +
-                          "." + QByteArray::number(norvane::kVersionMinor) + "%20&body=";
-  QCOMPARE(recorder_.urls[0].toEncoded(), mail);
-  QCOMPARE(recorder_.urls[1].toEncoded(), mail);
-  QCOMPARE(recorder_.urls[2], QUrl(QString::fromLatin1(norvane::kWebAddress)));
+  QCOMPARE(Received(web), QByteArray(norvane::kWebAddress));
+  QCOMPARE(closer.records.size(), 0);
 
   QTest::mouseClick(about.OkButton(), Qt::LeftButton);
   QVERIFY(!about.isVisible());
   QCOMPARE(about.result(), int(QDialog::Accepted));
+}
+
+void TestDialogs::aboutLinksWithoutAProgram_data() {
+  QTest::addColumn<QString>("line");   // the label clicked
+  QTest::addColumn<QString>("named");  // what the message names
+  QTest::newRow("contact line") << "Label4(0)" << QString::fromLatin1(AboutMailLink());
+  QTest::newRow("invitation line") << "Label4(1)" << QString::fromLatin1(AboutMailLink());
+  QTest::newRow("web address") << "Label5" << QString::fromLatin1(norvane::kWebAddress);
+}
+
+// No mail program, no browser: a click on a link says so instead of doing nothing.
+void TestDialogs::aboutLinksWithoutAProgram() {
+  QFETCH(QString, line);
+  QFETCH(QString, named);
+  if (!PrivateDesktop::HasXdgUtils()) QSKIP("xdg-utils are not installed");
+  Aboutfrm about;
+  about.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&about));
+  QLabel* label = line == "Label5" ? about.Label5() : about.Label4(line == "Label4(1)" ? 1 : 0);
+  norvane::test::MessageBoxCloser closer;
+  QTest::mouseClick(label, Qt::LeftButton);
+  QCOMPARE(closer.records.size(), 1);
+  QCOMPARE(closer.records[0].title, QStringLiteral("File/Folder execution error:"));
+  QCOMPARE(closer.records[0].icon, QMessageBox::Critical);
+  QCOMPARE(closer.records[0].text, norvane::OpenFailureText(named));
+  QVERIFY(about.isVisible());
+  about.close();
 }
 
 void TestDialogs::aboutHoverColours() {
@@ -183,14 +221,9 @@ void TestDialogs::aboutHoverColours() {
 }
 
 void TestDialogs::openFailureMessage() {
-  QList<QUrl> tried;
-  norvane::SetUrlOpener([&](const QUrl& url) {
-    tried << url;
-    return false;
-  });
+  if (!PrivateDesktop::HasXdgUtils()) QSKIP("xdg-utils are not installed");
   norvane::test::MessageBoxCloser closer;
   norvane::OpenWithShell(QStringLiteral("/no/such/folder/file.txt"), nullptr);
-  QCOMPARE(tried, QList<QUrl>{QUrl::fromLocalFile(QStringLiteral("/no/such/folder/file.txt"))});
   QCOMPARE(closer.records.size(), 1);
   QCOMPARE(closer.records[0].title, QStringLiteral("File/Folder execution error:"));
   QCOMPARE(closer.records[0].icon, QMessageBox::Critical);

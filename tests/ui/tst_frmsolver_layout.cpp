@@ -6,11 +6,11 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "graphics/colours.h"
+#include "graphics/gradient.h"
 #include "ui/controls/toolbar.h"
 #include "ui/main/cell_edit.h"
-#include "ui/main/colours.h"
 #include "ui/main/frmsolver.h"
-#include "ui/main/gradient.h"
 #include "ui/program_parts.h"
 
 using norvane::CellEdit;

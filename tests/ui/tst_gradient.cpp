@@ -1,8 +1,8 @@
 // The stepped gradient that paints the window and the dialog headers.
 #include <QtTest>
 
-#include "ui/main/colours.h"
-#include "ui/main/gradient.h"
+#include "graphics/colours.h"
+#include "graphics/gradient.h"
 
 using norvane::GradientImage;
 using norvane::RGB;

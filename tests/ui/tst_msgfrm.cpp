@@ -8,7 +8,7 @@
 #include <QScreen>
 #include <QtTest>
 
-#include "ui/main/colours.h"
+#include "graphics/colours.h"
 #include "ui/modal_helpers.h"
 #include "ui/msgbox/msg_icons.h"
 #include "ui/msgbox/msgfrm.h"
@@ -29,10 +29,27 @@ QRect ScreenGeometry() {
   return QGuiApplication::primaryScreen()->geometry();
 }
 
-BalloonRequest Request(int flags, bool timed = false) {
+// A request for the box the standard box's style code describes: buttons (style & 7, 7 the
+// same as 0), icon (style & 112) and default button (style & 768).
+BalloonRequest Request(int style, bool timed = false) {
+  using norvane::BalloonButtons;
+  using norvane::BalloonDefault;
+  using norvane::BalloonIcon;
+  static const BalloonButtons kSets[] = {
+      BalloonButtons::Ok,          BalloonButtons::OkCancel, BalloonButtons::AbortRetryIgnore,
+      BalloonButtons::YesNoCancel, BalloonButtons::YesNo,    BalloonButtons::RetryCancel,
+      BalloonButtons::Custom,      BalloonButtons::Ok};
+  static const BalloonIcon kIcons[] = {BalloonIcon::None,        BalloonIcon::Critical,
+                                       BalloonIcon::Question,    BalloonIcon::Exclamation,
+                                       BalloonIcon::Information, BalloonIcon::Tick,
+                                       BalloonIcon::Star,        BalloonIcon::Clock};
+  static const BalloonDefault kDefaults[] = {BalloonDefault::First, BalloonDefault::Second,
+                                             BalloonDefault::Third, BalloonDefault::None};
   BalloonRequest r;
   r.prompt = kPrompt;
-  r.flags = flags;
+  r.buttons = kSets[style & 7];
+  r.icon = kIcons[(style & 112) / 16];
+  r.defaultButton = kDefaults[(style & 768) / 256];
   r.caption = QStringLiteral("Hints");
   r.colour = norvane::kMsgColour;
   r.intensity = 60;
@@ -88,9 +105,7 @@ void Click(msgFrm* box, int button) {
 }
 
 int ShowPlain(const BalloonRequest& r) {
-  return norvane::msg_Box(r.prompt, r.flags, r.caption, r.noPointer, r.checkboxText, r.buttons[0],
-                          r.buttons[1], r.buttons[2], r.colour, r.x, r.y,
-                          static_cast<std::int16_t>(r.intensity));
+  return norvane::msg_Box(r);
 }
 
 QStringList ShownCaptions(msgFrm* box) {
@@ -157,7 +172,6 @@ class TestMsgFrm : public QObject {
 
 void TestMsgFrm::cleanup() {
   norvane::SetBalloonResponder({});
-  norvane::SetNoAlphaBlending(false);
   for (msgFrm* box : OpenBoxes()) box->close();
   QTRY_VERIFY(OpenBoxes().isEmpty());
   for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -280,7 +294,7 @@ void TestMsgFrm::customButtons() {
   QFETCH(int, click);
   QFETCH(int, code);
   BalloonRequest r = Request(flags);
-  for (int i = 0; i < 3; ++i) r.buttons[i] = given[i];
+  for (int i = 0; i < 3; ++i) r.customButtons[i] = given[i];
   AnswerBox(
       [&](msgFrm* box) {
         QCOMPARE(ShownCaptions(box), shown);
@@ -328,22 +342,31 @@ void TestMsgFrm::checkBox() {
 
 void TestMsgFrm::escapeAndClose_data() {
   QTest::addColumn<int>("flags");
-  QTest::addColumn<bool>("closes");  // Escape or closing answers Cancel
-  QTest::addColumn<int>("code");     // the code returned: Cancel, or the first button's
-  QTest::newRow("ok cancel") << 1 << true << 2;
-  QTest::newRow("yes no cancel") << 3 << true << 2;
-  QTest::newRow("retry cancel") << 5 << true << 2;
-  QTest::newRow("ok") << 0 << false << 1;
-  QTest::newRow("yes no") << 4 << false << 6;
-  QTest::newRow("abort retry ignore") << 2 << false << 3;
+  QTest::addColumn<QStringList>("custom");  // the custom captions of set 6
+  QTest::addColumn<bool>("closes");         // Escape or closing answers Cancel, or the only OK
+  QTest::addColumn<int>("code");            // the code returned: Cancel, OK, or the first button's
+  QTest::newRow("ok cancel") << 1 << QStringList() << true << 2;
+  QTest::newRow("yes no cancel") << 3 << QStringList() << true << 2;
+  QTest::newRow("retry cancel") << 5 << QStringList() << true << 2;
+  QTest::newRow("ok alone") << 0 << QStringList() << true << 1;
+  QTest::newRow("ok alone, exclamation (the solve's boxes)") << 48 << QStringList() << true << 1;
+  QTest::newRow("custom set without captions: its OK") << 6 << QStringList{"", "", ""} << true << 1;
+  QTest::newRow("custom Cancel second") << 6 << QStringList{"Keep", "Cancel", ""} << true << 2;
+  QTest::newRow("one custom button that is not OK")
+      << 6 << QStringList{"Keep", "", ""} << false << 1;
+  QTest::newRow("yes no") << 4 << QStringList() << false << 6;
+  QTest::newRow("abort retry ignore") << 2 << QStringList() << false << 3;
 }
 
-// Escape and closing the window answer Cancel when the set has one; without Cancel they are
-// ignored and the box waits for a button (here the first).
+// Escape and closing the window answer Cancel when the set has one, and OK when it is the
+// only button; otherwise they are ignored and the box waits for a button (here the first).
 void TestMsgFrm::escapeAndClose() {
   QFETCH(int, flags);
+  QFETCH(QStringList, custom);
   QFETCH(bool, closes);
   QFETCH(int, code);
+  BalloonRequest request = Request(flags);
+  for (int i = 0; i < custom.size(); ++i) request.customButtons[i] = custom[i];
   for (bool escape : {true, false}) {
     bool openAfter = false;
     AnswerBox([](msgFrm*) {},
@@ -357,7 +380,7 @@ void TestMsgFrm::escapeAndClose() {
                 openAfter = box->isVisible();
                 if (openAfter) Click(box, 0);
               });
-    QCOMPARE(ShowPlain(Request(flags)), code);
+    QCOMPARE(ShowPlain(request), code);
     QCOMPARE(openAfter, !closes);
   }
 }
@@ -559,14 +582,16 @@ void TestMsgFrm::shadowOnScreen() {
   QVERIFY(!box.mask().contains(QPoint(shadow.right() + 1, shadow.center().y())));
 }
 
-// With the option on, a box has no shadow and its visible area ends at the body; the option is
-// read afresh for every box.
+// Without its shadow (the NoAlphaBlending setting on), a box's visible area ends at the body;
+// each box takes the setting of its own request.
 void TestMsgFrm::noAlphaBlending() {
   Backdrop backdrop(QColor(90, 90, 200));
   for (bool on : {true, false, true}) {
-    norvane::SetNoAlphaBlending(on);
-    QCOMPARE(norvane::NoAlphaBlending(), on);
-    msgFrm box(Request(48));
+    norvane::Settings settings;
+    settings.NoAlphaBlending = on ? 1 : 0;
+    BalloonRequest request = Request(48);
+    request.shadow = norvane::BalloonShadow(settings);
+    msgFrm box(request);
     QCOMPARE(box.HasShadow(), !on);
     const QRect body = box.BodyRect();
     const QPoint band(body.right() + 5, body.center().y());
@@ -627,9 +652,13 @@ void TestMsgFrm::dragMovesAndRebuildsShadow() {
 // MsgAuto_box returns at once with the box on screen, on top, with title, message and icon but
 // no buttons; the box closes and deletes itself when its time is up.
 void TestMsgFrm::timedBoxClosesItself() {
-  const QString result =
-      norvane::MsgAuto_box(QStringLiteral("Document creation cancelled"), 48 + 4 + 256,
-                           QStringLiteral("Export"), 1, true, 0, 0, 0, 0);
+  BalloonRequest request = Request(48 + 4 + 256, true);  // buttons do not count
+  request.prompt = QStringLiteral("Document creation cancelled");
+  request.caption = QStringLiteral("Export");
+  request.seconds = 1;
+  request.colour = 0;
+  request.intensity = 0;
+  const QString result = norvane::MsgAuto_box(request);
   QCOMPARE(result, QString());
   const QList<msgFrm*> boxes = OpenBoxes();
   QCOMPARE(boxes.size(), 1);
@@ -647,7 +676,9 @@ void TestMsgFrm::timedBoxClosesItself() {
 // The close image sits in the frame's top right corner, 3 px from its right edge; it shows
 // icon 10 under the mouse, 11 while pressed and 9 elsewhere, and a click closes the box at once.
 void TestMsgFrm::closeImage() {
-  norvane::MsgAuto_box(kPrompt, 64, QStringLiteral("Hints"), 32, true, 0, 0, 0, 60);
+  BalloonRequest request = Request(64, true);
+  request.colour = 0;
+  norvane::MsgAuto_box(request);
   QCOMPARE(OpenBoxes().size(), 1);
   QPointer<msgFrm> box = OpenBoxes().first();
   QVERIFY(QTest::qWaitForWindowExposed(box));
@@ -678,7 +709,7 @@ void TestMsgFrm::closeImage() {
 }
 
 void TestMsgFrm::timedBoxIsNotDraggable() {
-  norvane::MsgAuto_box(kPrompt, 0, QStringLiteral("Hints"), 32, true, 0, 0, 0, 60);
+  norvane::MsgAuto_box(Request(0, true));
   QPointer<msgFrm> box = OpenBoxes().first();
   QVERIFY(QTest::qWaitForWindowExposed(box));
   const QPoint before = box->pos();
@@ -699,34 +730,49 @@ void TestMsgFrm::responder() {
     seen << r;
     return 7;
   });
-  const std::int16_t code = norvane::msg_Box(
-      kPrompt, 36, QStringLiteral("Hints"), false, QStringLiteral("tick"), QStringLiteral("a"),
-      QStringLiteral("b"), QStringLiteral("c"), 123, 10.5f, 20.f, 60);
+  BalloonRequest plainAsked = Request(36);
+  plainAsked.noPointer = false;
+  plainAsked.checkboxText = QStringLiteral("tick");
+  plainAsked.customButtons[0] = QStringLiteral("a");
+  plainAsked.customButtons[1] = QStringLiteral("b");
+  plainAsked.customButtons[2] = QStringLiteral("c");
+  plainAsked.colour = 123;
+  plainAsked.x = 10.5f;
+  plainAsked.y = 20.f;
+  plainAsked.shadow = false;
+  plainAsked.timed = true;  // the call decides
+  const std::int16_t code = norvane::msg_Box(plainAsked);
   QCOMPARE(code, std::int16_t(7));
-  const QString timed = norvane::MsgAuto_box(QStringLiteral("gone"), 48 + 3 + 512,
-                                             QStringLiteral("Export"), 8, true, 0, 1.f, 2.f, 0);
+  BalloonRequest timedAsked = Request(48 + 3 + 512);
+  timedAsked.prompt = QStringLiteral("gone");
+  timedAsked.caption = QStringLiteral("Export");
+  timedAsked.seconds = 8;
+  const QString timed = norvane::MsgAuto_box(timedAsked);
   QCOMPARE(timed, QString());
   QVERIFY(OpenBoxes().isEmpty());
   QCOMPARE(seen.size(), 2);
   const BalloonRequest& plain = seen[0];
   QCOMPARE(plain.prompt, kPrompt);
-  QCOMPARE(plain.flags, 36);
+  QCOMPARE(plain.icon, norvane::BalloonIcon::Question);
+  QCOMPARE(plain.buttons, norvane::BalloonButtons::YesNo);
   QCOMPARE(plain.caption, QStringLiteral("Hints"));
   QCOMPARE(plain.noPointer, false);
   QCOMPARE(plain.checkboxText, QStringLiteral("tick"));
-  QCOMPARE(QStringList({plain.buttons[0], plain.buttons[1], plain.buttons[2]}),
+  QCOMPARE(QStringList({plain.customButtons[0], plain.customButtons[1], plain.customButtons[2]}),
            QStringList({"a", "b", "c"}));
   QCOMPARE(plain.colour, 123u);
   QCOMPARE(plain.x, 10.5f);
   QCOMPARE(plain.y, 20.f);
   QCOMPARE(plain.intensity, 60);
+  QVERIFY(!plain.shadow);
   QVERIFY(!plain.timed);
   const BalloonRequest& auto_ = seen[1];
   QVERIFY(auto_.timed);
-  QCOMPARE(auto_.flags, 48);  // only the icon field counts
+  QCOMPARE(auto_.icon, norvane::BalloonIcon::Exclamation);
   QCOMPARE(auto_.seconds, 8);
   QCOMPARE(auto_.caption, QStringLiteral("Export"));
   QCOMPARE(auto_.noPointer, true);
+  QVERIFY(auto_.shadow);
 }
 
 QTEST_MAIN(TestMsgFrm)

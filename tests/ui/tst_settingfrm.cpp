@@ -11,9 +11,9 @@
 #include <memory>
 
 #include "files/settings.h"
+#include "graphics/colours.h"
 #include "ui/controls/colour_picker.h"
 #include "ui/dialogs/settingfrm.h"
-#include "ui/main/colours.h"
 #include "ui/modal_helpers.h"
 
 using norvane::RGB;
@@ -61,6 +61,8 @@ class TestSettingFrm : public QObject {
   void applyThenCancel();
   void okWritesKeysInOrder_data();
   void okWritesKeysInOrder();
+  void failedWriteIsReported_data();
+  void failedWriteIsReported();
 
  private:
   QString IniPath() const { return dir_->filePath(QStringLiteral("SuDoku.ini")); }
@@ -318,6 +320,61 @@ void TestSettingFrm::okWritesKeysInOrder() {
   QCOMPARE(ReadIni(), after);
   QCOMPARE(applied_.size(), 1);
   QCOMPARE(Describe(applied_[0]), Describe(norvane::ReadSettings(IniPath())));
+}
+
+void TestSettingFrm::failedWriteIsReported_data() {
+  QTest::addColumn<QString>("place");   // what stands at the settings path
+  QTest::addColumn<QString>("reason");  // part of the reason the message gives
+  QTest::newRow("a folder") << "folder"
+                            << "It is a folder, not a file.";
+  QTest::newRow("in a folder that does not exist") << "missing"
+                                                   << "No such file or directory";
+  QTest::newRow("in a read-only folder") << "read-only"
+                                         << "Permission denied";
+}
+
+// Apply and OK on a settings path that cannot be written: the values still take effect, and the
+// user is told which file was not written and why.
+void TestSettingFrm::failedWriteIsReported() {
+  QFETCH(QString, place);
+  QFETCH(QString, reason);
+  QString path = IniPath();
+  if (place == "folder") QVERIFY(QDir().mkdir(path));
+  if (place == "missing") path = dir_->filePath("missing/SuDoku.ini");
+  if (place == "read-only") {
+    QVERIFY(QDir().mkdir(dir_->filePath("locked")));
+    path = dir_->filePath("locked/SuDoku.ini");
+    QVERIFY(QFile::setPermissions(dir_->filePath("locked"), QFile::ReadOwner | QFile::ExeOwner));
+    QFile probe(path);
+    if (probe.open(QIODevice::WriteOnly)) {
+      probe.remove();
+      QSKIP("this user writes into read-only folders (root)");
+    }
+  }
+  for (int button : {0, 1}) {  // Apply, then OK
+    norvane::test::MessageBoxCloser closer;
+    SettingFrm dialog(path, [this](const Settings& s) { applied_ << s; });
+    norvane::test::AnswerNextDialog<SettingFrm>([&](SettingFrm* d) {
+      d->cp1(1)->SetColor(RGB(1, 2, 3));
+      QTest::mouseClick(d->Command1(button), Qt::LeftButton);
+      if (d->isVisible()) d->reject();
+    });
+    dialog.exec();
+    QCOMPARE(closer.records.size(), 1);
+    const norvane::test::BoxRecord& box = closer.records[0];
+    QCOMPARE(box.title, QStringLiteral("Norvane"));
+    QCOMPARE(box.icon, QMessageBox::Warning);
+    const QString head =
+        "The settings could not be saved to the file:\n" + QDir::toNativeSeparators(path) + "\n\n";
+    QVERIFY2(box.text.startsWith(head), qPrintable(box.text));
+    QVERIFY2(box.text.contains(reason), qPrintable(box.text));
+    QVERIFY(box.text.endsWith("\n\nThe new settings apply until the program ends."));
+  }
+  QCOMPARE(applied_.size(), 2);
+  QCOMPARE(applied_[1].SudBackCol, RGB(1, 2, 3));
+  QVERIFY(!QFileInfo(path).isFile());
+  QFile::setPermissions(dir_->filePath("locked"),
+                        QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
 
 QTEST_MAIN(TestSettingFrm)

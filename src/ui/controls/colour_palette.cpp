@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <utility>
 
-#include "ui/main/colours.h"
+#include "graphics/colours.h"
 
 namespace norvane {
 namespace {

@@ -7,8 +7,8 @@
 #include <QStyleOptionButton>
 #include <algorithm>
 
+#include "graphics/colours.h"
 #include "ui/controls/colour_palette.h"
-#include "ui/main/colours.h"
 
 namespace norvane {
 namespace {

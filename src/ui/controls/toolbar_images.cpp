@@ -5,17 +5,13 @@
 #include <array>
 #include <cmath>
 
+#include "graphics/icon_strip.h"
+
 namespace norvane {
 namespace {
 
-using Painter = void (*)(QPainter&);
-
 const QColor kInk(40, 52, 80);
 const QColor kGridBlue(40, 90, 170);
-
-QPen Pen(QColor c, qreal w) {
-  return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
 
 // A sheet of paper with a folded corner, the base of several pictures.
 void Sheet(QPainter& p, QRectF r) {
@@ -26,7 +22,7 @@ void Sheet(QPainter& p, QRectF r) {
   path.lineTo(r.right(), r.bottom());
   path.lineTo(r.left(), r.bottom());
   path.closeSubpath();
-  p.setPen(Pen(kInk, 1.5));
+  p.setPen(RoundPen(kInk, 1.5));
   p.setBrush(Qt::white);
   p.drawPath(path);
   p.drawLine(QPointF(r.right() - 8, r.top()), QPointF(r.right() - 8, r.top() + 8));
@@ -35,7 +31,7 @@ void Sheet(QPainter& p, QRectF r) {
 
 // A 3 x 3 grid of cells, some holding a dot.
 void MiniGrid(QPainter& p, QRectF r, QColor fill) {
-  p.setPen(Pen(kGridBlue, 1.5));
+  p.setPen(RoundPen(kGridBlue, 1.5));
   p.setBrush(fill);
   p.drawRect(r);
   for (int i = 1; i < 3; ++i) {
@@ -47,7 +43,7 @@ void MiniGrid(QPainter& p, QRectF r, QColor fill) {
 }
 
 void DrawOpen(QPainter& p) {
-  p.setPen(Pen(QColor(140, 100, 20), 1.5));
+  p.setPen(RoundPen(QColor(140, 100, 20), 1.5));
   p.setBrush(QColor(240, 196, 80));
   p.drawPolygon(QPolygonF({{6, 12}, {18, 12}, {22, 16}, {40, 16}, {40, 38}, {6, 38}}));
   p.setBrush(QColor(252, 224, 130));
@@ -55,7 +51,7 @@ void DrawOpen(QPainter& p) {
 }
 
 void DrawSave(QPainter& p) {
-  p.setPen(Pen(QColor(20, 40, 90), 1.5));
+  p.setPen(RoundPen(QColor(20, 40, 90), 1.5));
   p.setBrush(QColor(50, 100, 190));
   p.drawRoundedRect(QRectF(8, 8, 32, 32), 3, 3);
   p.setBrush(Qt::white);
@@ -69,7 +65,7 @@ void DrawSave(QPainter& p) {
 void DrawNew(QPainter& p) {
   Sheet(p, QRectF(10, 6, 26, 34));
   MiniGrid(p, QRectF(14, 16, 18, 18), Qt::white);
-  p.setPen(Pen(QColor(200, 140, 0), 2));
+  p.setPen(RoundPen(QColor(200, 140, 0), 2));
   const QPointF c(37, 11);
   for (int i = 0; i < 4; ++i) {
     const double a = i * M_PI / 4;
@@ -80,30 +76,30 @@ void DrawNew(QPainter& p) {
 
 void DrawSolve(QPainter& p) {
   MiniGrid(p, QRectF(6, 10, 28, 28), QColor(255, 255, 220));
-  p.setPen(Pen(QColor(20, 150, 40), 5));
+  p.setPen(RoundPen(QColor(20, 150, 40), 5));
   p.drawPolyline(QPolygonF({{18, 26}, {26, 36}, {42, 12}}));
 }
 
 void DrawHint(QPainter& p) {
-  p.setPen(Pen(QColor(150, 110, 0), 1.5));
+  p.setPen(RoundPen(QColor(150, 110, 0), 1.5));
   p.setBrush(QColor(255, 230, 80));
   p.drawEllipse(QRectF(12, 5, 24, 24));
   p.setBrush(QColor(170, 170, 180));
   p.drawRect(QRectF(18, 28, 12, 10));
   p.drawLine(QPointF(18, 32), QPointF(30, 32));
   p.drawLine(QPointF(18, 35), QPointF(30, 35));
-  p.setPen(Pen(QColor(150, 110, 0), 1.5));
+  p.setPen(RoundPen(QColor(150, 110, 0), 1.5));
   p.drawLine(QPointF(21, 40), QPointF(27, 40));
-  p.setPen(Pen(Qt::white, 2));
+  p.setPen(RoundPen(Qt::white, 2));
   p.drawArc(QRectF(16, 9, 12, 12), 90 * 16, 90 * 16);
 }
 
 void DrawReset(QPainter& p) {
   MiniGrid(p, QRectF(14, 14, 20, 20), Qt::white);
-  p.setPen(Pen(QColor(30, 110, 200), 4));
+  p.setPen(RoundPen(QColor(30, 110, 200), 4));
   p.setBrush(Qt::NoBrush);
   p.drawArc(QRectF(6, 6, 36, 36), 110 * 16, 290 * 16);
-  p.setPen(Pen(QColor(30, 110, 200), 1));
+  p.setPen(RoundPen(QColor(30, 110, 200), 1));
   p.setBrush(QColor(30, 110, 200));
   p.drawPolygon(QPolygonF({{9, 3}, {19, 10}, {8, 15}}));
 }
@@ -112,7 +108,7 @@ void DrawClear(QPainter& p) {
   MiniGrid(p, QRectF(4, 6, 26, 26), Qt::white);
   p.translate(30, 30);
   p.rotate(-40);
-  p.setPen(Pen(QColor(120, 40, 60), 1.5));
+  p.setPen(RoundPen(QColor(120, 40, 60), 1.5));
   p.setBrush(QColor(240, 120, 150));
   p.drawRect(QRectF(-12, -7, 16, 14));
   p.setBrush(QColor(90, 130, 220));
@@ -123,7 +119,7 @@ void DrawClear(QPainter& p) {
 void DrawCopyPicture(QPainter& p) {
   Sheet(p, QRectF(6, 5, 22, 28));
   Sheet(p, QRectF(18, 15, 24, 29));
-  p.setPen(Pen(QColor(30, 120, 60), 1.5));
+  p.setPen(RoundPen(QColor(30, 120, 60), 1.5));
   p.setBrush(QColor(120, 200, 120));
   p.drawPolygon(QPolygonF({{21, 40}, {28, 30}, {33, 36}, {36, 32}, {40, 40}}));
   p.setBrush(QColor(240, 190, 40));
@@ -133,9 +129,9 @@ void DrawCopyPicture(QPainter& p) {
 
 void DrawExport(QPainter& p) {
   Sheet(p, QRectF(8, 5, 26, 36));
-  p.setPen(Pen(QColor(120, 130, 150), 2));
+  p.setPen(RoundPen(QColor(120, 130, 150), 2));
   for (int y = 14; y <= 32; y += 6) p.drawLine(QPointF(13, y), QPointF(28, y));
-  p.setPen(Pen(QColor(30, 130, 60), 1));
+  p.setPen(RoundPen(QColor(30, 130, 60), 1));
   p.setBrush(QColor(50, 170, 80));
   p.drawPolygon(QPolygonF({{26, 29}, {36, 29}, {36, 23}, {46, 33}, {36, 43}, {36, 37}, {26, 37}}));
 }
@@ -156,52 +152,20 @@ void DrawSettings(QPainter& p) {
   }
   gear.closeSubpath();
   gear.addEllipse(c, 6, 6);
-  p.setPen(Pen(QColor(50, 60, 80), 1.5));
+  p.setPen(RoundPen(QColor(50, 60, 80), 1.5));
   p.setBrush(QColor(150, 160, 180));
   p.drawPath(gear);
 }
 
-constexpr std::array<Painter, kToolbarIconCount> kPainters = {
+constexpr std::array<IconPainter, kToolbarIconCount> kPainters = {
     DrawOpen,  DrawSave,  DrawNew,         DrawSolve,  DrawHint,
     DrawReset, DrawClear, DrawCopyPicture, DrawExport, DrawSettings};
 
-// Pictures are drawn anti-aliased on transparency; the strip keeps the fully transparent pixels
-// as the mask colour and lays the soft edges on the toolbar's middle tone.
-QImage Flatten(const QImage& drawn) {
-  const QColor mid(178, 203, 241);
-  QImage strip(drawn.size(), QImage::Format_RGB32);
-  for (int y = 0; y < drawn.height(); ++y) {
-    for (int x = 0; x < drawn.width(); ++x) {
-      const QColor c = QColor::fromRgba(drawn.pixel(x, y));
-      const int a = c.alpha();
-      if (a == 0) {
-        strip.setPixel(x, y, qRgb(0, 255, 0));
-        continue;
-      }
-      auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a)) / 255; };
-      strip.setPixel(
-          x, y,
-          qRgb(mix(c.red(), mid.red()), mix(c.green(), mid.green()), mix(c.blue(), mid.blue())));
-    }
-  }
-  return strip;
-}
-
 }  // namespace
 
+// The soft edges of the pictures are laid on the toolbar's middle tone.
 QImage ToolbarStrip() {
-  QImage drawn(kToolbarIconSize * kToolbarIconCount, kToolbarIconSize, QImage::Format_ARGB32);
-  drawn.fill(Qt::transparent);
-  QPainter p(&drawn);
-  p.setRenderHint(QPainter::Antialiasing);
-  for (int i = 0; i < kToolbarIconCount; ++i) {
-    p.save();
-    p.translate(i * kToolbarIconSize, 0);
-    kPainters[i](p);
-    p.restore();
-  }
-  p.end();
-  return Flatten(drawn);
+  return DrawIconStrip(kPainters, kToolbarIconSize, {QColor(178, 203, 241), 1});
 }
 
 QImage ProgramIcon(int size) {

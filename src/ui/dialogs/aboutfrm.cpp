@@ -7,10 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "graphics/colours.h"
 #include "ui/controls/toolbar_images.h"
 #include "ui/dialogs/program_info.h"
 #include "ui/dialogs/shell.h"
-#include "ui/main/colours.h"
 
 namespace norvane {
 namespace {

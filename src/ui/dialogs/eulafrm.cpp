@@ -12,9 +12,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "graphics/colours.h"
+#include "graphics/gradient_pane.h"
 #include "ui/controls/toolbar_images.h"
-#include "ui/main/colours.h"
-#include "ui/main/gradient_pane.h"
 
 namespace norvane {
 namespace {

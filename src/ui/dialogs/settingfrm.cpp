@@ -1,6 +1,7 @@
 #include "ui/dialogs/settingfrm.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,9 +12,10 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "files/ini_access.h"
+#include "graphics/colours.h"
 #include "ui/controls/colour_picker.h"
-#include "ui/main/colours.h"
+#include "ui/dialogs/program_info.h"
+#include "ui/msgbox/platform_box.h"
 
 namespace norvane {
 namespace {
@@ -32,11 +34,6 @@ void SetBackground(QWidget* widget, const QColor& colour) {
   pal.setColor(QPalette::Window, colour);
   widget->setPalette(pal);
   widget->setAutoFillBackground(true);
-}
-
-void WriteSetting(const char* key, qlonglong value, const QString& iniPath) {
-  WriteIniValue(QString::fromLatin1(kSettingsSection), QString::fromLatin1(key),
-                QString::number(value), iniPath);
 }
 
 }  // namespace
@@ -120,11 +117,15 @@ Settings SettingFrm::ControlValues() const {
 
 void SettingFrm::Apply_Settings() {
   const Settings s = ControlValues();
-  WriteSetting("SudBackCol", s.SudBackCol, iniPath_);
-  WriteSetting("SudFontCol", s.SudFontCol, iniPath_);
-  WriteSetting("SudSqrCol", s.SudSqrCol, iniPath_);
-  WriteSetting("NoAlphaBlending", s.NoAlphaBlending, iniPath_);
+  const std::optional<QString> error = WriteSettings(s, iniPath_);
   if (apply_) apply_(s);
+  if (error) {
+    ShowPlatformBox(this,
+                    {QStringLiteral("The settings could not be saved to the file:\n") +
+                         QDir::toNativeSeparators(iniPath_) + QStringLiteral("\n\n") + *error +
+                         QStringLiteral("\n\nThe new settings apply until the program ends."),
+                     QString::fromLatin1(kProgramName), BoxIcon::Exclamation});
+  }
 }
 
 void SettingFrm::Command1_Click(int index) {

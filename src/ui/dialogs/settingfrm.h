@@ -31,7 +31,8 @@ class SettingFrm : public QDialog {
   // check box is ticked only for NoAlphaBlending 1.
   void acquire_settings();
   // Writes SudBackCol, SudFontCol, SudSqrCol and NoAlphaBlending, in that order, into the
-  // file's "Setting" section as decimal text, then calls apply with the same values.
+  // file's "Setting" section as decimal text (one write of the file), then calls apply with the
+  // same values. When the file could not be written, a message names it and the reason.
   void Apply_Settings();
 
   ColourPicker* cp1(int i) const { return cp1_[i]; }  // 0 font, 1 background, 2 squares

@@ -1,26 +1,23 @@
 #include "ui/dialogs/shell.h"
 
-#include <QDesktopServices>
 #include <QFileInfo>
+#include <QUrl>
 
+#include "desktop/desktop_open.h"
 #include "ui/msgbox/platform_box.h"
 
 namespace norvane {
 namespace {
 
-UrlOpener& Opener() {
-  static UrlOpener opener;
-  return opener;
-}
-
-bool OpenUrl(const QUrl& url) {
-  return Opener() ? Opener()(url) : QDesktopServices::openUrl(url);
-}
-
 QUrl UrlForFile(const QString& file) {
   const QUrl url(file, QUrl::StrictMode);
   if (url.isValid() && url.scheme().size() > 1) return url;  // a web address or other link
   return QUrl::fromLocalFile(QFileInfo(file).absoluteFilePath());
+}
+
+void ShowOpenFailure(QWidget* owner, const QString& file) {
+  ShowPlatformBox(owner, {OpenFailureText(file), QStringLiteral("File/Folder execution error:"),
+                          BoxIcon::Stop});
 }
 
 }  // namespace
@@ -31,9 +28,10 @@ QByteArray MailLink(const QString& address, const QString& subject, const QStrin
          "&body=" + QUrl::toPercentEncoding(body);
 }
 
-void SendMail(QWidget* /*owner*/, const QString& address, const QString& subject,
-              const QString& body) {
-  OpenUrl(QUrl::fromEncoded(MailLink(address, subject, body), QUrl::StrictMode));
+void SendMail(QWidget* owner, const QString& address, const QString& subject, const QString& body) {
+  const QByteArray link = MailLink(address, subject, body);
+  if (!OpenLink(QUrl::fromEncoded(link, QUrl::StrictMode)))
+    ShowOpenFailure(owner, QString::fromLatin1(link));
 }
 
 QString OpenFailureText(const QString& file) {
@@ -45,13 +43,7 @@ QString OpenFailureText(const QString& file) {
 
 void OpenWithShell(const QString& file, QWidget* owner, const QString& /*verb*/, int /*show*/,
                    const QString& /*parameters*/) {
-  if (OpenUrl(UrlForFile(file))) return;
-  ShowPlatformBox(owner, {OpenFailureText(file), QStringLiteral("File/Folder execution error:"),
-                          BoxIcon::Stop});
-}
-
-void SetUrlOpener(UrlOpener opener) {
-  Opener() = std::move(opener);
+  if (!OpenLink(UrlForFile(file))) ShowOpenFailure(owner, file);
 }
 
 }  // namespace norvane

@@ -4,7 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
-#include "ui/main/colours.h"
+#include "graphics/colours.h"
 
 namespace norvane {
 

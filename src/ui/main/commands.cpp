@@ -4,7 +4,7 @@
 #include "creation/creator.h"
 #include "engine/engine.h"
 #include "game/game.h"
-#include "ui/main/colours.h"
+#include "graphics/colours.h"
 #include "ui/main/grid_view.h"
 #include "ui/msgbox/msgfrm.h"
 
@@ -12,14 +12,23 @@ namespace norvane {
 namespace {
 
 constexpr int kFewestEntries = 24;  // a puzzle needs this many filled cells to be solved
-constexpr std::int32_t kExclamationOk = 48;
-constexpr std::int32_t kInformationOk = 64;
-constexpr std::int16_t kBoxIntensity = 60;
+constexpr BalloonIcon kExclamationOk = BalloonIcon::Exclamation;
+constexpr BalloonIcon kInformationOk = BalloonIcon::Information;
+constexpr int kBoxIntensity = 60;
 
-// A balloon in the message-box colour, with an OK button and no check box or custom buttons.
-void Tell(const QString& prompt, std::int32_t flags, const QString& caption, bool noPointer) {
-  msg_Box(prompt, flags, caption, noPointer, QString(), QString(), QString(), QString(), kMsgColour,
-          0, 0, kBoxIntensity);
+// A balloon in the message-box colour, with an OK button and no check box or custom buttons,
+// with or without its shadow as the window's settings say.
+void Tell(const QString& prompt, BalloonIcon icon, const QString& caption, bool noPointer,
+          const Settings& settings) {
+  BalloonRequest request;
+  request.prompt = prompt;
+  request.caption = caption;
+  request.icon = icon;
+  request.noPointer = noPointer;
+  request.colour = kMsgColour;
+  request.intensity = kBoxIntensity;
+  request.shadow = BalloonShadow(settings);
+  msg_Box(request);
 }
 
 }  // namespace
@@ -63,14 +72,14 @@ void Commands::Solve_now() {
   if (game_.FilledCount() < kFewestEntries) {
     Tell(QStringLiteral("Sorry this puzzle does not appear to be complete. At least 24 entries "
                         "must be made in the grid."),
-         kExclamationOk, QStringLiteral("Incomplete"), true);
+         kExclamationOk, QStringLiteral("Incomplete"), true, view_.CurrentSettings());
     return;
   }
 
   if (!engine_.SolveGrid(false)) {
     Tell(QStringLiteral("Sorry this puzzle could not be solved.\r\nIt is either extremely "
                         "difficult,\r\nimpossible or has multiple solutions"),
-         kExclamationOk, QStringLiteral("Can't Solve"), true);
+         kExclamationOk, QStringLiteral("Can't Solve"), true, view_.CurrentSettings());
   }
   int last = 0;
   for (const int k : empty) {
@@ -116,12 +125,12 @@ void Commands::Show_Hint() {
   const int empty = game_.CellCount() - game_.FilledCount();
   if (empty == 0) {
     Tell(QStringLiteral("The Soduko is complete - no hints available."), kInformationOk,
-         QStringLiteral("Hints"), false);
+         QStringLiteral("Hints"), false, view_.CurrentSettings());
     return;
   }
   if (empty == game_.CellCount()) {
     Tell(QStringLiteral("The Soduko grid is blank - no hints available."), kInformationOk,
-         QStringLiteral("Hints"), false);
+         QStringLiteral("Hints"), false, view_.CurrentSettings());
     return;
   }
   const std::string hint = engine_.FindHint();

@@ -4,6 +4,7 @@
 #include "export/word_export.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
+#include "ui/msgbox/msgfrm.h"
 #include "ui/msgbox/platform_box.h"
 
 namespace norvane {
@@ -21,6 +22,15 @@ class WindowExportHost : public ExportHost {
   void ShowStatus(const QString& text) override { view_.ShowStatusNote(text); }
   void ShowError(const QString& text) override {
     ShowPlatformBox(view_.DialogOwner(), {text, view_.ProgramTitle(), BoxIcon::Exclamation});
+  }
+  void ShowCancelled(const QString& message, const QString& title, int seconds) override {
+    BalloonRequest request;
+    request.prompt = message;
+    request.caption = title;
+    request.icon = BalloonIcon::Exclamation;
+    request.seconds = seconds;
+    request.shadow = BalloonShadow(view_.CurrentSettings());
+    MsgAuto_box(request);
   }
 
  private:

@@ -19,14 +19,11 @@ const char kFilter[] = "SuDoku file (*.sud)";
 
 void Commands::Open() {
   if (busy_) return;
-  QString fileName;
-  QString fileTitle;
-  if (!OpenSaveDialog(fileName, fileTitle, kOpenFlags, view_.DialogOwner(), app_folder_,
-                      QStringLiteral(" Select a SuDoku file to open:"),
-                      QString::fromLatin1(kFilter), false) ||
-      fileName.isEmpty())
-    return;
-  LoadPuzzleFile(fileName);
+  const std::optional<QString> fileName = OpenSaveDialog(
+      kOpenFlags, view_.DialogOwner(), app_folder_,
+      QStringLiteral(" Select a SuDoku file to open:"), QString::fromLatin1(kFilter), false);
+  if (!fileName) return;
+  LoadPuzzleFile(*fileName);
 }
 
 void Commands::LoadPuzzleFile(const QString& path) {
@@ -50,14 +47,11 @@ void Commands::LoadPuzzleFile(const QString& path) {
 }
 
 void Commands::Save() {
-  QString fileName;
-  QString fileTitle;
-  if (!OpenSaveDialog(fileName, fileTitle, kSaveFlags, view_.DialogOwner(), app_folder_,
-                      QStringLiteral(" Enter the name of the file to save:"),
-                      QString::fromLatin1(kFilter), true) ||
-      fileName.isEmpty())
-    return;
-  const QString path = SavePathFor(fileName);
+  const std::optional<QString> fileName = OpenSaveDialog(
+      kSaveFlags, view_.DialogOwner(), app_folder_,
+      QStringLiteral(" Enter the name of the file to save:"), QString::fromLatin1(kFilter), true);
+  if (!fileName) return;
+  const QString path = SavePathFor(*fileName);
   const QString cells = game_.Grid();
   if (QFileInfo(path).isDir()) {
     ShowFileError(QStringLiteral("The puzzle could not be saved to the file:\n") + path +

@@ -11,13 +11,13 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "graphics/colours.h"
+#include "graphics/gradient_pane.h"
 #include "ui/controls/toolbar.h"
 #include "ui/controls/toolbar_images.h"
 #include "ui/main/cell_edit.h"
-#include "ui/main/colours.h"
 #include "ui/main/command_actions.h"
 #include "ui/main/commands.h"
-#include "ui/main/gradient_pane.h"
 #include "ui/main/grid_keys.h"
 
 namespace norvane {

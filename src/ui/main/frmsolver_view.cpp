@@ -8,13 +8,11 @@
 #include "ui/main/cell_edit.h"
 #include "ui/main/commands.h"
 #include "ui/main/frmsolver.h"
-#include "ui/msgbox/msgfrm.h"
 
 namespace norvane {
 
 void frmSOLVER::SetSettings(const Settings& settings) {
   settings_ = settings;
-  SetNoAlphaBlending(settings_.NoAlphaBlending == 1);
 }
 
 void frmSOLVER::ApplySettings(const Settings& settings) {

@@ -2,7 +2,7 @@
 
 #include <QCoreApplication>
 
-#include "ui/main/colours.h"
+#include "graphics/colours.h"
 #include "ui/main/grid_view.h"
 #include "ui/msgbox/msgfrm.h"
 
@@ -10,13 +10,26 @@ namespace norvane {
 namespace {
 
 constexpr int kHintOffset = 22;
-constexpr std::int16_t kHintIntensity = 60;
-constexpr std::int32_t kQuestionYesNo = 36;
-constexpr std::int32_t kInformationOk = 64;
-constexpr std::int16_t kBalloonYes = 6;
+constexpr int kHintIntensity = 60;
 
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The hint's balloon: "Hints" boxes in the message-box colour, pointing at the mouse unless a
+// point is given.
+BalloonRequest HintBalloon(std::string_view prompt, const QString& caption, BalloonIcon icon,
+                           BalloonButtons buttons, const Settings& settings) {
+  BalloonRequest request;
+  request.prompt = FromView(prompt);
+  request.caption = caption;
+  request.icon = icon;
+  request.buttons = buttons;
+  request.noPointer = false;
+  request.colour = kMsgColour;
+  request.intensity = kHintIntensity;
+  request.shadow = BalloonShadow(settings);
+  return request;
 }
 
 }  // namespace
@@ -33,16 +46,16 @@ void WindowHost::ShowProgress(std::string_view message, bool show, int value) {
 
 bool WindowHost::AskHint(int cell, std::string_view prompt) {
   const QPointF at = view_.CellScreenPosition(cell) + QPointF(kHintOffset, kHintOffset);
-  const std::int16_t answer =
-      msg_Box(FromView(prompt), kQuestionYesNo, QStringLiteral("Hints"), false, QString(),
-              QString(), QString(), QString(), kMsgColour, static_cast<float>(at.x()),
-              static_cast<float>(at.y()), kHintIntensity);
-  return answer == kBalloonYes;
+  BalloonRequest request = HintBalloon(prompt, QStringLiteral("Hints"), BalloonIcon::Question,
+                                       BalloonButtons::YesNo, view_.CurrentSettings());
+  request.x = static_cast<float>(at.x());
+  request.y = static_cast<float>(at.y());
+  return msg_Box(request) == kBalloonYes;
 }
 
 void WindowHost::TellNoHint(std::string_view message) {
-  msg_Box(FromView(message), kInformationOk, QStringLiteral("No Hint Available"), false, QString(),
-          QString(), QString(), QString(), kMsgColour, 0, 0, kHintIntensity);
+  msg_Box(HintBalloon(message, QStringLiteral("No Hint Available"), BalloonIcon::Information,
+                      BalloonButtons::Ok, view_.CurrentSettings()));
 }
 
 void WindowHost::RunEvents() {

@@ -5,18 +5,14 @@
 #include <array>
 #include <cmath>
 
+#include "graphics/icon_strip.h"
+
 namespace norvane {
 namespace {
 
-using Painter = void (*)(QPainter&);
-
-QPen Pen(QColor c, qreal w) {
-  return QPen(c, w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-}
-
 // A filled disc with a darker rim, the base of the round icons.
 void Disc(QPainter& p, QColor fill, QColor rim) {
-  p.setPen(Pen(rim, 1));
+  p.setPen(RoundPen(rim, 1));
   p.setBrush(fill);
   p.drawEllipse(QRectF(0.5, 0.5, 15, 15));
 }
@@ -34,23 +30,23 @@ void Glyph(QPainter& p, const QString& text, QColor colour) {
 
 void DrawCritical(QPainter& p) {
   Disc(p, QColor(214, 40, 40), QColor(130, 10, 10));
-  p.setPen(Pen(Qt::white, 2));
+  p.setPen(RoundPen(Qt::white, 2));
   p.drawLine(QPointF(5, 5), QPointF(11, 11));
   p.drawLine(QPointF(11, 5), QPointF(5, 11));
 }
 
 void DrawExclamation(QPainter& p) {
-  p.setPen(Pen(QColor(150, 100, 0), 1));
+  p.setPen(RoundPen(QColor(150, 100, 0), 1));
   p.setBrush(QColor(255, 204, 40));
   p.drawPolygon(QPolygonF({{8, 0.5}, {15.5, 15}, {0.5, 15}}));
-  p.setPen(Pen(Qt::black, 2));
+  p.setPen(RoundPen(Qt::black, 2));
   p.drawLine(QPointF(8, 5.5), QPointF(8, 10));
   p.drawPoint(QPointF(8, 13));
 }
 
 void DrawInformation(QPainter& p) {
   Disc(p, QColor(40, 100, 210), QColor(10, 50, 130));
-  p.setPen(Pen(Qt::white, 2));
+  p.setPen(RoundPen(Qt::white, 2));
   p.drawPoint(QPointF(8, 4.5));
   p.drawLine(QPointF(8, 7.5), QPointF(8, 12));
 }
@@ -62,7 +58,7 @@ void DrawQuestion(QPainter& p) {
 
 void DrawTick(QPainter& p) {
   Disc(p, QColor(40, 160, 70), QColor(10, 90, 30));
-  p.setPen(Pen(Qt::white, 2));
+  p.setPen(RoundPen(Qt::white, 2));
   p.drawPolyline(QPolygonF({{4.5, 8.5}, {7, 11}, {11.5, 5}}));
 }
 
@@ -73,14 +69,14 @@ void DrawStar(QPainter& p) {
     const double r = i % 2 == 0 ? 7.5 : 3.2;
     star << QPointF(8 + r * std::cos(a), 8.5 + r * std::sin(a));
   }
-  p.setPen(Pen(QColor(160, 100, 0), 1));
+  p.setPen(RoundPen(QColor(160, 100, 0), 1));
   p.setBrush(QColor(255, 190, 30));
   p.drawPolygon(star);
 }
 
 void DrawClock(QPainter& p) {
   Disc(p, QColor(235, 235, 240), QColor(70, 70, 90));
-  p.setPen(Pen(QColor(40, 40, 60), 1.5));
+  p.setPen(RoundPen(QColor(40, 40, 60), 1.5));
   p.drawLine(QPointF(8, 8), QPointF(8, 3.5));
   p.drawLine(QPointF(8, 8), QPointF(11.5, 10));
 }
@@ -89,7 +85,7 @@ void DrawNothing(QPainter&) {}
 
 // The close image: a cross, on a raised square under the mouse and a sunken one when pressed.
 void Cross(QPainter& p, QColor colour, qreal shift) {
-  p.setPen(Pen(colour, 2));
+  p.setPen(RoundPen(colour, 2));
   p.drawLine(QPointF(5 + shift, 5 + shift), QPointF(11 + shift, 11 + shift));
   p.drawLine(QPointF(11 + shift, 5 + shift), QPointF(5 + shift, 11 + shift));
 }
@@ -99,84 +95,40 @@ void DrawClose(QPainter& p) {
 }
 
 void DrawCloseHover(QPainter& p) {
-  p.setPen(Pen(QColor(120, 120, 120), 1));
+  p.setPen(RoundPen(QColor(120, 120, 120), 1));
   p.setBrush(QColor(252, 252, 252));
   p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
   Cross(p, QColor(200, 30, 30), 0);
 }
 
 void DrawClosePressed(QPainter& p) {
-  p.setPen(Pen(QColor(70, 70, 70), 1));
+  p.setPen(RoundPen(QColor(70, 70, 70), 1));
   p.setBrush(QColor(196, 196, 196));
   p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
   Cross(p, QColor(140, 10, 10), 1);
 }
 
-constexpr std::array<Painter, kMsgIconCount> kPainters = {
+constexpr std::array<IconPainter, kMsgIconCount> kPainters = {
     DrawCritical, DrawExclamation, DrawInformation, DrawQuestion,   DrawTick,         DrawStar,
     DrawClock,    DrawNothing,     DrawClose,       DrawCloseHover, DrawClosePressed, DrawNothing};
 
-// Icons are drawn anti-aliased on transparency. Pixels that are hardly covered become the
-// transparent colour; the soft edges of the others are laid on a pale tone that suits the light
-// box colours.
-QImage Flatten(const QImage& drawn) {
-  const QColor pale(248, 248, 236);
-  QImage strip(drawn.size(), QImage::Format_RGB32);
-  for (int y = 0; y < drawn.height(); ++y) {
-    for (int x = 0; x < drawn.width(); ++x) {
-      const QColor c = QColor::fromRgba(drawn.pixel(x, y));
-      const int a = c.alpha();
-      if (a < 64) {
-        strip.setPixel(x, y, kMsgIconKey);
-        continue;
-      }
-      auto mix = [a](int fg, int bg) { return (fg * a + bg * (255 - a)) / 255; };
-      strip.setPixel(
-          x, y,
-          qRgb(mix(c.red(), pale.red()), mix(c.green(), pale.green()), mix(c.blue(), pale.blue())));
-    }
-  }
-  return strip;
-}
-
-QImage DrawStrip() {
-  QImage drawn(kMsgIconSize * kMsgIconCount, kMsgIconSize, QImage::Format_ARGB32);
-  drawn.fill(Qt::transparent);
-  QPainter p(&drawn);
-  p.setRenderHint(QPainter::Antialiasing);
-  p.setRenderHint(QPainter::TextAntialiasing);
-  for (int i = 0; i < kMsgIconCount; ++i) {
-    p.save();
-    p.translate(i * kMsgIconSize, 0);
-    kPainters[i](p);
-    p.restore();
-  }
-  p.end();
-  return Flatten(drawn);
-}
-
 }  // namespace
 
+// Pixels that are hardly covered become the transparent colour; the soft edges of the others
+// are laid on a pale tone that suits the light box colours.
 const QImage& MsgIconStrip() {
-  static const QImage strip = DrawStrip();
+  static const QImage strip = DrawIconStrip(kPainters, kMsgIconSize, {QColor(248, 248, 236), 64});
   return strip;
 }
 
 QImage MsgIcon(int number, QColor background) {
-  QImage icon = MsgIconStrip().copy((number - 1) * kMsgIconSize, 0, kMsgIconSize, kMsgIconSize);
-  const QRgb fill = background.rgb();
-  for (int y = 0; y < icon.height(); ++y) {
-    auto* row = reinterpret_cast<QRgb*>(icon.scanLine(y));
-    for (int x = 0; x < icon.width(); ++x) {
-      if (row[x] == kMsgIconKey) row[x] = fill;
-    }
-  }
-  return icon;
+  return CutIcon(MsgIconStrip(), number, kMsgIconSize, background);
 }
 
-int IconForFlags(std::int32_t flags) {
-  static constexpr std::array<int, 8> kIconOfField = {0, 1, 4, 2, 3, 5, 6, 7};
-  return kIconOfField[(flags & 112) / 16];
+int StripIcon(BalloonIcon icon) {
+  // In the order of BalloonIcon.
+  static constexpr std::array<int, 8> kStripIcons = {0, 1, 4, 2, 3, 5, 6, 7};
+  return kStripIcons[static_cast<std::size_t>(icon)];
 }
 
 }  // namespace norvane

@@ -7,13 +7,13 @@
 
 #include <QColor>
 #include <QImage>
-#include <cstdint>
+
+#include "ui/msgbox/balloon_request.h"
 
 namespace norvane {
 
 inline constexpr int kMsgIconSize = 16;
 inline constexpr int kMsgIconCount = 12;
-inline constexpr QRgb kMsgIconKey = 0xFF00FF00;  // the strip's transparent colour
 
 inline constexpr int kCloseIcon = 9;
 inline constexpr int kCloseIconHover = 10;
@@ -25,8 +25,8 @@ const QImage& MsgIconStrip();
 // Icon number (1 .. 12) cut from the strip with its transparent colour replaced by background.
 QImage MsgIcon(int number, QColor background);
 
-// The strip icon for the icon field (mFlags & 112) of a box's flags: 16 critical 1, 32 question
-// 4, 48 exclamation 2, 64 information 3, 80 / 96 / 112 icons 5 / 6 / 7; 0 for no icon.
-int IconForFlags(std::int32_t flags);
+// The strip icon of a box's icon: critical 1, question 4, exclamation 2, information 3, tick /
+// star / clock 5 / 6 / 7; 0 for none.
+int StripIcon(BalloonIcon icon);
 
 }  // namespace norvane

@@ -13,7 +13,7 @@
 #include <QTimer>
 #include <algorithm>
 
-#include "ui/main/colours.h"
+#include "graphics/colours.h"
 #include "ui/msgbox/msg_icons.h"
 
 namespace norvane {
@@ -21,11 +21,6 @@ namespace {
 
 const QColor kOutline(64, 64, 64);
 constexpr std::uint32_t kDefaultBoxColour = RGB(255, 255, 204);
-
-bool& NoAlphaBlendingFlag() {
-  static bool on = false;
-  return on;
-}
 
 BalloonResponder& Responder() {
   static BalloonResponder responder;
@@ -67,56 +62,24 @@ QImage GrabScreen(const QRect& area) {
 
 }  // namespace
 
-std::int16_t msg_Box(const QString& mPrompt, std::int32_t mFlags, const QString& mCaption,
-                     bool NoPointer, const QString& CheckboxTxt, const QString& Btn1,
-                     const QString& Btn2, const QString& Btn3, std::uint32_t mColor, float X,
-                     float Y, std::int16_t Intensity) {
-  BalloonRequest request;
-  request.prompt = mPrompt;
-  request.flags = mFlags;
-  request.caption = mCaption;
-  request.noPointer = NoPointer;
-  request.checkboxText = CheckboxTxt;
-  request.buttons[0] = Btn1;
-  request.buttons[1] = Btn2;
-  request.buttons[2] = Btn3;
-  request.colour = mColor;
-  request.x = X;
-  request.y = Y;
-  request.intensity = Intensity;
-  if (Responder()) return static_cast<std::int16_t>(Responder()(request));
-  msgFrm box(request);
+std::int16_t msg_Box(const BalloonRequest& request) {
+  BalloonRequest plain = request;
+  plain.timed = false;
+  if (Responder()) return static_cast<std::int16_t>(Responder()(plain));
+  msgFrm box(plain);
   return static_cast<std::int16_t>(box.Show_Modal());
 }
 
-QString MsgAuto_box(const QString& mPrompt, std::int32_t mFlags, const QString& mCaption,
-                    std::int16_t nTime, bool NoPointer, std::uint32_t mColor, float X, float Y,
-                    std::int16_t Intensity) {
-  BalloonRequest request;
-  request.prompt = mPrompt;
-  request.flags = mFlags & 112;
-  request.caption = mCaption;
-  request.noPointer = NoPointer;
-  request.colour = mColor;
-  request.x = X;
-  request.y = Y;
-  request.intensity = Intensity;
-  request.seconds = nTime;
-  request.timed = true;
+QString MsgAuto_box(const BalloonRequest& request) {
+  BalloonRequest timed = request;
+  timed.timed = true;
   if (Responder()) {
-    Responder()(request);
+    Responder()(timed);
     return QString();
   }
-  auto* box = new msgFrm(request);
+  auto* box = new msgFrm(timed);
   box->Show_Timed();
   return QString();
-}
-
-void SetNoAlphaBlending(bool on) {
-  NoAlphaBlendingFlag() = on;
-}
-bool NoAlphaBlending() {
-  return NoAlphaBlendingFlag();
 }
 
 void SetBalloonResponder(BalloonResponder responder) {
@@ -128,6 +91,7 @@ msgFrm::msgFrm(const BalloonRequest& request)
                                      : Qt::Dialog | Qt::FramelessWindowHint),
       colour_(ToQColor(request.colour == 0 ? kDefaultBoxColour : request.colour)),
       timed_(request.timed),
+      shadowWanted_(request.shadow),
       intensity_(request.intensity),
       seconds_(std::clamp(request.seconds, 1, 32)) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -163,7 +127,7 @@ void msgFrm::ShapeAndPlace(const BalloonRequest& request, int height) {
       PlaceBalloon(target, ScreenAt(target)->geometry(), window, !request.noPointer);
   tail_ = place.tail;
   move(place.topLeft);
-  Redraw(!NoAlphaBlending());
+  Redraw(shadowWanted_);
 }
 
 // The picture is built once per shape: the screen behind the window (or, without a shadow, the
@@ -231,7 +195,7 @@ void msgFrm::mouseReleaseEvent(QMouseEvent* e) {
     return;
   }
   dragging_ = false;
-  Redraw(!NoAlphaBlending());
+  Redraw(shadowWanted_);
   e->accept();
 }
 
@@ -274,12 +238,15 @@ void msgFrm::reject() {
     QDialog::reject();
     return;
   }
+  QList<QPushButton*> shown;
   for (QPushButton* button : cmd1_) {
-    if (!button->isHidden() && button->property("code").toInt() == 2) {
-      PressButton(2);
-      return;
-    }
+    if (!button->isHidden()) shown << button;
   }
+  const auto code = [](QPushButton* button) { return button->property("code").toInt(); };
+  for (QPushButton* button : shown) {
+    if (button->text() == QLatin1String("Cancel")) return PressButton(code(button));
+  }
+  if (shown.size() == 1 && shown[0]->text() == QLatin1String("OK")) PressButton(code(shown[0]));
 }
 
 void msgFrm::PressButton(int code) {

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "ui/msgbox/balloon_request.h"
 #include "ui/msgbox/balloon_shape.h"
 
 class QCheckBox;
@@ -25,35 +26,13 @@ class QTimer;
 
 namespace norvane {
 
-// Everything one box shows; the arguments of msg_Box / MsgAuto_box.
-struct BalloonRequest {
-  QString prompt;            // mPrompt
-  std::int32_t flags = 0;    // mFlags: button set (& 7), icon (& 112), default button (& 768)
-  QString caption;           // mCaption
-  bool noPointer = true;     // NoPointer
-  QString checkboxText;      // CheckboxTxt (plain box only)
-  QString buttons[3];        // Btn1..Btn3 (plain box, button set 6)
-  std::uint32_t colour = 0;  // mColor, RGB as red + 256*green + 65536*blue; 0: RGB(255,255,204)
-  float x = 0, y = 0;        // the point the tail points at, screen pixels; 0: the mouse position
-  int intensity = 0;         // 0..75, shadow intensity
-  int seconds = 0;           // nTime (timed box only), 1..32
-  bool timed = false;        // true for MsgAuto_box
-};
-
-// Shows the modal box and returns the result code: OK 1, Cancel 2, Abort 3, Retry 4, Ignore 5,
-// Yes 6, No 7, custom buttons 1 to 3; plus 100 when the check box was shown and is ticked.
-std::int16_t msg_Box(const QString& mPrompt, std::int32_t mFlags, const QString& mCaption,
-                     bool NoPointer, const QString& CheckboxTxt, const QString& Btn1,
-                     const QString& Btn2, const QString& Btn3, std::uint32_t mColor, float X,
-                     float Y, std::int16_t Intensity);
-// Shows the timed box for nTime seconds (1..32) and returns "" at once.
-QString MsgAuto_box(const QString& mPrompt, std::int32_t mFlags, const QString& mCaption,
-                    std::int16_t nTime, bool NoPointer, std::uint32_t mColor, float X, float Y,
-                    std::int16_t Intensity);
-
-// Program-wide display option, read each time a box opens: on, boxes draw no shadow.
-void SetNoAlphaBlending(bool on);
-bool NoAlphaBlending();
+// Shows the modal box for request and returns the code of the button pressed (BalloonAnswer),
+// plus kBalloonTicked when the check box was shown and is ticked. request.timed and seconds are
+// not used.
+std::int16_t msg_Box(const BalloonRequest& request);
+// Shows the timed box for request.seconds (1 .. 32) and returns "" at once. Only prompt,
+// caption, icon, noPointer, x, y, colour, intensity and shadow count.
+QString MsgAuto_box(const BalloonRequest& request);
 
 // Test seam: while a responder is set, msg_Box / MsgAuto_box hand the request to it instead of
 // opening a window; msg_Box returns what it returns (ignored for the timed box). An empty
@@ -96,8 +75,9 @@ class msgFrm : public QDialog {
   void mouseReleaseEvent(QMouseEvent* e) override;
   bool event(QEvent* e) override;
   bool eventFilter(QObject* watched, QEvent* e) override;
-  // Escape and closing the window press the Cancel button when the set has one; otherwise the
-  // plain box stays open. The timed box simply closes.
+  // Escape and closing the window press the Cancel button when the set has one, or the OK
+  // button when it is the only one; otherwise the plain box stays open. The timed box simply
+  // closes.
   void reject() override;
 
  private:
@@ -118,6 +98,7 @@ class msgFrm : public QDialog {
 
   QColor colour_;
   bool timed_ = false;
+  bool shadowWanted_ = true;
   int intensity_ = 0;
   int default_ = 0;
   int code_ = 0;

@@ -48,9 +48,9 @@ struct ButtonDef {
 };
 using ButtonSet = std::array<ButtonDef, 3>;
 
-// The standard button sets by mFlags & 7, in the order they stand; set 6 takes the caller's
-// captions instead.
-constexpr std::array<ButtonSet, 8> kButtonSets = {{
+// The standard button sets in the order of BalloonButtons, each in the order its buttons
+// stand; Custom takes the caller's captions instead.
+constexpr std::array<ButtonSet, 7> kButtonSets = {{
     {{{"OK", 1}, {nullptr, 0}, {nullptr, 0}}},
     {{{"OK", 1}, {"Cancel", 2}, {nullptr, 0}}},
     {{{"Abort", 3}, {"Retry", 4}, {"Ignore", 5}}},
@@ -58,7 +58,6 @@ constexpr std::array<ButtonSet, 8> kButtonSets = {{
     {{{"Yes", 6}, {"No", 7}, {nullptr, 0}}},
     {{{"Retry", 4}, {"Cancel", 2}, {nullptr, 0}}},
     {{{nullptr, 0}, {nullptr, 0}, {nullptr, 0}}},
-    {{{"OK", 1}, {nullptr, 0}, {nullptr, 0}}},
 }};
 
 QFont BoxFont(double points, bool bold) {
@@ -135,7 +134,7 @@ int msgFrm::BuildPlainFrame(const BalloonRequest& request) {
   p1->setObjectName(QStringLiteral("P1"));
   QLabel* title = NewTitle(frame, "LblTitle", request.caption);
   QLabel* message = NewMessage(frame, "lblmsg", request.prompt);
-  SetIcon(p1, title, IconForFlags(request.flags));
+  SetIcon(p1, title, StripIcon(request.icon));
 
   check1_ = new QCheckBox(request.checkboxText, frame);
   check1_->setObjectName(QStringLiteral("Check1"));
@@ -153,15 +152,16 @@ int msgFrm::BuildPlainFrame(const BalloonRequest& request) {
 // focuses the default button. A custom set without any caption gets "OK", so that the box can
 // always be closed.
 void msgFrm::AddButtons(const BalloonRequest& request, QFrame* frame, int frameHeight) {
-  const int set = request.flags & 7;
+  const bool custom = request.buttons == BalloonButtons::Custom;
+  const ButtonSet& set = kButtonSets[static_cast<std::size_t>(request.buttons)];
   QList<QPushButton*> shown;
   for (int i = 0; i < 3; ++i) {
     cmd1_[i] = new QPushButton(frame);
     cmd1_[i]->setObjectName(QStringLiteral("cmd1_%1").arg(i));
-    const ButtonDef def = kButtonSets[set][i];
+    const ButtonDef def = set[i];
     const QString caption =
-        set == 6 ? request.buttons[i] : QString::fromLatin1(def.caption ? def.caption : "");
-    const int code = set == 6 ? i + 1 : def.code;
+        custom ? request.customButtons[i] : QString::fromLatin1(def.caption ? def.caption : "");
+    const int code = custom ? i + 1 : def.code;
     cmd1_[i]->setText(caption);
     cmd1_[i]->setProperty("code", code);
     cmd1_[i]->setVisible(!caption.isEmpty());
@@ -182,7 +182,7 @@ void msgFrm::AddButtons(const BalloonRequest& request, QFrame* frame, int frameH
                           kButtonHeight);
   }
 
-  const int field = (request.flags & 768) / 256;  // 0..2 a button, 3 none
+  const int field = static_cast<int>(request.defaultButton);  // 0..2 a button, 3 none
   default_ = field < 3 && !cmd1_[field]->isHidden() ? field + 1 : 0;
   if (default_ != 0) {
     cmd1_[default_ - 1]->setFocus();
@@ -197,7 +197,7 @@ int msgFrm::BuildTimedFrame(const BalloonRequest& request) {
   aPic->setObjectName(QStringLiteral("aPic"));
   QLabel* title = NewTitle(frame, "aTitle", request.caption);
   QLabel* message = NewMessage(frame, "aMsg", request.prompt);
-  SetIcon(aPic, title, IconForFlags(request.flags));
+  SetIcon(aPic, title, StripIcon(request.icon));
 
   command1_ = new QLabel(frame);
   command1_->setObjectName(QStringLiteral("command1"));

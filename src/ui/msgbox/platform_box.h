@@ -25,8 +25,18 @@ struct PlatformMessage {
 };
 
 // Shows message modally, owned by parent (may be null), and returns the answer when it is
-// closed. A Yes/No box closed without a button answers No.
+// closed. A Yes/No box closed without a button answers No. The box is at least
+// PlatformBoxMinimumWidth(caption) wide.
 int ShowPlatformBox(QWidget* parent, const PlatformMessage& message);
+
+// Room for the caption in a window manager's title bar: its width in the application's font,
+// bold as most title bars draw it, plus kTitleBarButtons frame buttons (each at least
+// kTitleBarButton pixels, or the style's title-bar button if larger) and kTitleBarPadding on
+// either side.
+inline constexpr int kTitleBarButtons = 4;  // a menu button and three window buttons
+inline constexpr int kTitleBarButton = 28;
+inline constexpr int kTitleBarPadding = 16;
+int PlatformBoxMinimumWidth(const QString& caption);
 
 using PlatformBoxResponder = std::function<int(const PlatformMessage&)>;
 // Replaces the window by responder; an empty function restores the window.

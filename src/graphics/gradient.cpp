@@ -1,10 +1,10 @@
-#include "ui/main/gradient.h"
+#include "graphics/gradient.h"
 
 #include <QLinearGradient>
 #include <QPainter>
 #include <vector>
 
-#include "ui/main/colours.h"
+#include "graphics/colours.h"
 
 namespace norvane {
 namespace {

@@ -1,9 +1,9 @@
-#include "ui/main/gradient_pane.h"
+#include "graphics/gradient_pane.h"
 
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "ui/main/gradient.h"
+#include "graphics/gradient.h"
 
 namespace norvane {
 
