@@ -18,6 +18,7 @@
 #include "ui/msgbox/msgfrm.h"
 #include "ui/msgbox/platform_box.h"
 #include "ui/program_parts.h"
+#include "ui/windows_left.h"
 
 namespace norvane::test {
 
@@ -167,11 +168,5 @@ class WindowFixture {
   std::unique_ptr<frmSOLVER> window_;
   std::unique_ptr<BoxAnswers> boxes_;
 };
-
-// Fails unless no top-level window is visible: every box and dialog was closed.
-inline bool NoWindowLeft() {
-  const auto windows = QApplication::topLevelWidgets();
-  return std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
-}
 
 }  // namespace norvane::test

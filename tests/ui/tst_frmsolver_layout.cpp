@@ -12,6 +12,7 @@
 #include "ui/main/cell_edit.h"
 #include "ui/main/frmsolver.h"
 #include "ui/program_parts.h"
+#include "ui/windows_left.h"
 
 using norvane::CellEdit;
 using norvane::Engine;
@@ -20,16 +21,6 @@ using norvane::RGB;
 using norvane::Settings;
 
 namespace {
-
-// The top-level widgets left once pending deletions have run, by class name. A test class that
-// ends with any left has leaked a window.
-QStringList WindowsLeft() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QStringList left;
-  for (const QWidget* w : QApplication::topLevelWidgets())
-    left << QString::fromLatin1(w->metaObject()->className());
-  return left;
-}
 
 const int kColumnStarts[9] = {10, 54, 98, 152, 196, 240, 294, 338, 382};
 
@@ -212,8 +203,7 @@ void TestLayout::resetColors() {
 }
 
 void TestLayout::cleanupTestCase() {
-  const QStringList left = WindowsLeft();
-  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
+  QVERIFY(norvane::test::NoWindowLeft());
 }
 
 QTEST_MAIN(TestLayout)

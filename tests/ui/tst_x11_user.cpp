@@ -195,7 +195,12 @@ void tst_x11_user::createdPuzzleOfEveryLevelSolves() {
   for (int level = 1; level <= 7; ++level) {
     const QString where = QStringLiteral("level %1: ").arg(level);
     QVERIFY2(CreateNew(level), qPrintable(where + error_));
-    labels << program_.LevelLabel();
+    // The label may be drawn a moment after the cells.
+    QImage label;
+    const bool changed = WaitFor([&] { return (label = program_.LevelLabel()) != labels.last(); },
+                                 QStringLiteral("the level label to change"), error_);
+    QVERIFY2(changed, qPrintable(where + error_));
+    labels << label;
     QString puzzle;
     QVERIFY2(SaveAs(QStringLiteral("level%1-new").arg(level), puzzle), qPrintable(where + error_));
     QCOMPARE(puzzle.size(), 81);
