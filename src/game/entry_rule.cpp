@@ -6,20 +6,27 @@ QString SymbolAlphabetFor(int blockSize) {
   return QStringLiteral("123456789ABCDEFG").left(blockSize * blockSize);
 }
 
-QString PossibleSymbols(const QString& grid, int k, int blockSize) {
+std::vector<int> UnitCellsOf(int k, int blockSize) {
   const int n = blockSize * blockSize;
   const int row = (k - 1) / n;
   const int column = (k - 1) % n;
   const int top = row / blockSize * blockSize;
   const int left = column / blockSize * blockSize;
+  std::vector<int> cells;
+  cells.reserve(static_cast<std::size_t>(3 * n));
+  for (int i = 0; i < n; ++i) {
+    cells.push_back(row * n + i + 1);
+    cells.push_back(i * n + column + 1);
+    cells.push_back((top + i / blockSize) * n + left + i % blockSize + 1);
+  }
+  return cells;
+}
+
+QString PossibleSymbols(const QString& grid, int k, int blockSize) {
+  const std::vector<int> units = UnitCellsOf(k, blockSize);
   auto shownElsewhere = [&](QChar symbol) {
-    for (int i = 0; i < n; ++i) {
-      const int inRow = row * n + i + 1;
-      const int inColumn = i * n + column + 1;
-      const int inBlock = (top + i / blockSize) * n + left + i % blockSize + 1;
-      for (const int other : {inRow, inColumn, inBlock}) {
-        if (other != k && grid[other - 1] == symbol) return true;
-      }
+    for (const int other : units) {
+      if (other != k && grid[other - 1] == symbol) return true;
     }
     return false;
   };

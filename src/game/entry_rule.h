@@ -9,11 +9,16 @@
 #pragma once
 
 #include <QString>
+#include <vector>
 
 namespace norvane {
 
 // The symbols of a grid of block size blockSize: the first blockSize^2 of "123456789ABCDEFG".
 QString SymbolAlphabetFor(int blockSize);
+
+// The cells of k's row, column and block, k itself among them: for i = 0 .. size - 1 the i-th
+// cell of the row, of the column and of the block, in that order.
+std::vector<int> UnitCellsOf(int k, int blockSize);
 
 // The symbols no other cell of k's row, column and block shows, in alphabet order. Cell k's own
 // symbol stays in unless another cell of those units shows it too.

@@ -22,6 +22,10 @@ EntryCheck Game::Write(int k, const QString& text) {
   const EntryCheck check = CheckEntry(state_.symbols, k, text, block_);
   const Ink ink = check.verdict == EntryVerdict::Wiped ? Ink::Program : InkOf(k);
   SetCell(k, check.symbol, ink);
+  if (check.verdict == EntryVerdict::Placed) {
+    SetNotes(k, 0);
+    ClearNoteAround(k, check.symbol);
+  }
   return check;
 }
 
@@ -35,6 +39,40 @@ void Game::SetInk(int k, Ink ink) {
   SetCell(k, state_.symbols[k - 1], ink);
 }
 
+void Game::ToggleNote(int k, int digit) {
+  if (!state_.IsEmpty(k)) return;
+  SetNotes(k, Notes(k) ^ static_cast<std::uint16_t>(1u << (digit - 1)));
+}
+
+void Game::FillCandidates() {
+  const QString alphabet = Alphabet();
+  for (int k = 1; k <= CellCount(); ++k) {
+    std::uint16_t notes = 0;
+    if (state_.IsEmpty(k)) {
+      for (const QChar symbol : Possible(k)) notes |= 1u << alphabet.indexOf(symbol);
+    }
+    SetNotes(k, notes);
+  }
+}
+
+void Game::ClearNotes() {
+  for (int k = 1; k <= CellCount(); ++k) SetNotes(k, 0);
+}
+
+void Game::SetNotes(int k, std::uint16_t notes) {
+  if (state_.notes[k - 1] == notes) return;
+  state_.notes[k - 1] = notes;
+  emit CellChanged(k);
+}
+
+void Game::ClearNoteAround(int k, QChar symbol) {
+  const int bit = static_cast<int>(Alphabet().indexOf(symbol));
+  if (bit < 0) return;
+  for (const int other : UnitCellsOf(k, block_)) {
+    SetNotes(other, Notes(other) & static_cast<std::uint16_t>(~(1u << bit)));
+  }
+}
+
 void Game::SetGivens(const QString& grid) {
   state_.givens = grid;
 }
@@ -46,7 +84,10 @@ void Game::SetLevel(const QString& text) {
 }
 
 void Game::ClearCells() {
-  for (int k = 1; k <= CellCount(); ++k) SetCell(k, QLatin1Char('0'), Ink::Black);
+  for (int k = 1; k <= CellCount(); ++k) {
+    SetCell(k, QLatin1Char('0'), Ink::Black);
+    SetNotes(k, 0);
+  }
   state_.givens = QString(CellCount(), QLatin1Char('0'));
 }
 
@@ -120,6 +161,7 @@ int Game::Show(const PuzzleState& state) {
   for (int k = 1; k <= CellCount(); ++k) {
     if (first == 0 && state_.symbols[k - 1] != state.symbols[k - 1]) first = k;
     SetCell(k, state.symbols[k - 1], state.inks[k - 1]);
+    SetNotes(k, state.notes[k - 1]);
   }
   state_.givens = state.givens;
   SetLevel(state.level);

@@ -39,19 +39,25 @@ class Game : public QObject {
   QString Givens() const { return state_.givens; }
   QString Level() const { return state_.level; }
   int FilledCount() const;
+  std::uint16_t Notes(int k) const { return state_.notes[k - 1]; }  // bit d - 1: digit d noted
   QString Possible(int k) const { return PossibleSymbols(state_.symbols, k, block_); }
 
   // --- Changing -------------------------------------------------------------------------------
   // Writes text into cell k through the entry rule and returns its verdict. A placed symbol
-  // keeps the cell's ink; a wiped cell takes the program's ink.
+  // keeps the cell's ink, takes the cell's notes away and its digit from the notes of the cell's
+  // row, column and block; a wiped cell takes the program's ink.
   EntryCheck Write(int k, const QString& text);
   // Writes each character of grid into its cell, cell 1 first, through the entry rule.
   void WriteAll(const QString& grid);
   void SetInk(int k, Ink ink);
+  // Notes: digit 1 .. alphabet size, noted in empty cells only.
+  void ToggleNote(int k, int digit);    // nothing in a filled cell
+  void FillCandidates();                // each empty cell notes exactly its possible symbols
+  void ClearNotes();                    // no notes anywhere
   void SetGivens(const QString& grid);  // a GridString of CellCount characters
   void GivensFromCells() { SetGivens(state_.symbols); }
   void SetLevel(const QString& text);
-  // Every cell empty and black; no givens. The level label stays.
+  // Every cell empty and black; no notes, no givens. The level label stays.
   void ClearCells();
   // Puts state in place of the puzzle (same cell count), outside the history.
   void Replace(const PuzzleState& state);
@@ -95,6 +101,8 @@ class Game : public QObject {
     PuzzleState after;
   };
   void SetCell(int k, QChar symbol, Ink ink);
+  void SetNotes(int k, std::uint16_t notes);
+  void ClearNoteAround(int k, QChar symbol);  // symbol's digit out of the notes of k's units
   void Record(const PuzzleState& before, const QString& name);
   int Show(const PuzzleState& state);
 

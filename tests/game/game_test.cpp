@@ -134,5 +134,62 @@ TEST_F(GameTest, KeepsTheNewestStepsUpToTheLimit) {
   EXPECT_EQ(undone, Game::kUndoLimit);
 }
 
+std::uint16_t Bits(std::initializer_list<int> digits) {
+  std::uint16_t bits = 0;
+  for (const int d : digits) bits |= static_cast<std::uint16_t>(1u << (d - 1));
+  return bits;
+}
+
+TEST_F(GameTest, NotesGoInEmptyCellsOnlyAndToggle) {
+  game.ToggleNote(3, 4);
+  game.ToggleNote(3, 2);
+  game.ToggleNote(1, 4);  // cell 1 holds a given
+  EXPECT_EQ(game.Notes(3), Bits({2, 4}));
+  EXPECT_EQ(game.Notes(1), 0);
+  game.ToggleNote(3, 4);
+  EXPECT_EQ(game.Notes(3), Bits({2}));
+}
+
+// Of the empty cells, 11 (B2) shares A3's block, 75 (I3) its column, 7 (A7) its row; 79 (I7)
+// shares nothing with A3.
+TEST_F(GameTest, APlacedSymbolTakesItsDigitFromTheNotesOfItsUnits) {
+  for (const int k : {3, 7, 11, 75, 79}) {
+    game.ToggleNote(k, 4);
+    game.ToggleNote(k, 2);
+  }
+  game.Write(3, QStringLiteral("4"));
+  EXPECT_EQ(game.Notes(3), 0);
+  for (const int k : {7, 11, 75}) EXPECT_EQ(game.Notes(k), Bits({2})) << "cell " << k;
+  EXPECT_EQ(game.Notes(79), Bits({2, 4}));
+}
+
+TEST_F(GameTest, CandidatesAreThePossibleSymbolsOfEveryEmptyCell) {
+  game.FillCandidates();
+  for (int k = 1; k <= 81; ++k) {
+    std::uint16_t expected = 0;
+    if (game.Text(k).isEmpty()) {
+      for (const QChar symbol : game.Possible(k)) expected |= Bits({symbol.digitValue()});
+    }
+    EXPECT_EQ(game.Notes(k), expected) << "cell " << k;
+  }
+  EXPECT_EQ(game.Notes(3), Bits({1, 2, 4}));  // row 5 3 . . 7, column 8, block 5 3 6 9 8
+  game.ClearNotes();
+  for (int k = 1; k <= 81; ++k) EXPECT_EQ(game.Notes(k), 0);
+}
+
+TEST_F(GameTest, NotesShowSoTheyMakeStepsAndComeBackWithUndo) {
+  {
+    Game::Step step(game, QStringLiteral("Note"));
+    game.ToggleNote(3, 4);
+  }
+  EXPECT_EQ(game.StepCount(), 1);
+  {
+    Game::Step step(game, QStringLiteral("Clear"));
+    game.ClearCells();
+  }
+  game.Undo();
+  EXPECT_EQ(game.Notes(3), Bits({4}));
+}
+
 }  // namespace
 }  // namespace norvane
