@@ -59,7 +59,7 @@ QString ReadIniValue(const QString& section, const QString& key, const QString& 
 }
 
 std::optional<QString> WriteIniValues(const QString& section, const IniValues& values,
-                                      const QString& file) {
+                                      const QString& file, const QString& after) {
   QByteArray text;
   if (GetFileExist(file)) {
     const FileText existing = ReadSmallFile(file);
@@ -67,6 +67,7 @@ std::optional<QString> WriteIniValues(const QString& section, const IniValues& v
     text = *existing.text;
   }
   IniFile ini = IniFile::Parse(text);
+  if (!after.isEmpty()) ini.AddSection(after.toLatin1());
   for (const auto& [key, value] : values)
     ini.SetValue(section.toLatin1(), key.toLatin1(), value.toLatin1());
   QSaveFile out(file);

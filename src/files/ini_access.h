@@ -33,9 +33,11 @@ QString ReadIniValue(const QString& section, const QString& key, const QString& 
 // the user, when the file was not written; nothing when it was. Something at the path that
 // cannot be read as a settings file (too large, not a regular file, unreadable) is left as it
 // is.
+// A section named in after, when given and missing, is added (empty) first, so that section
+// comes after it in the file.
 using IniValues = std::vector<std::pair<QString, QString>>;
 std::optional<QString> WriteIniValues(const QString& section, const IniValues& values,
-                                      const QString& file);
+                                      const QString& file, const QString& after = QString());
 
 // WriteIniValues with one value: "1" when written, "0" when not.
 QString WriteIniValue(const QString& section, const QString& key, const QString& value,

@@ -106,6 +106,12 @@ void IniFile::EnsureLastLineEnded() {
   if (!lines_.empty() && lines_.back().end.isEmpty()) lines_.back().end = LineEnd();
 }
 
+void IniFile::AddSection(const QByteArray& section) {
+  if (FindSection(section)) return;
+  EnsureLastLineEnded();
+  lines_.push_back({'[' + section + ']', LineEnd()});
+}
+
 void IniFile::SetValue(const QByteArray& section, const QByteArray& key, const QByteArray& value) {
   const QByteArray end = LineEnd();
   auto range = FindSection(section);

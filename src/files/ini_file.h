@@ -27,6 +27,8 @@ class IniFile {
   std::optional<QByteArray> Value(const QByteArray& section, const QByteArray& key) const;
   // Sets key=value in section, adding the section and the key as needed.
   void SetValue(const QByteArray& section, const QByteArray& key, const QByteArray& value);
+  // Adds the line "[section]" at the end of the file when no such section exists.
+  void AddSection(const QByteArray& section);
 
  private:
   struct Line {

@@ -67,7 +67,10 @@ void TestFirstRun::acceptCreatesEmptyFileAndWindow() {
   QCOMPARE(shot.pixelColor(147, 200), QColor(Qt::white));
   for (int k = 1; k <= 81; ++k) {
     QVERIFY(window.txtCELL(k)->text().isEmpty());
-    // Off the centre, where cell 1's text cursor stands: the first cell has the focus.
+    QCOMPARE(window.txtCELL(k)->BackColour(), 0xC0FFFFu);  // pale yellow
+    // Off the centre, where cell 1's text cursor stands: the first cell has the focus, and its
+    // row, column and block are tinted.
+    if (window.txtCELL(k)->Highlighted() != norvane::CellEdit::Highlight::None) continue;
     const QPoint inside = window.txtCELL(k)->geometry().topLeft() + QPoint(8, 8);
     QCOMPARE(shot.pixelColor(inside), QColor(255, 255, 192));
   }

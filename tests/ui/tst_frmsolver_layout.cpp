@@ -148,8 +148,8 @@ void TestLayout::paintedColours() {
   // The white grid box shows between blocks and around the cells.
   QCOMPARE(shot.pixelColor(p1 + QPoint(147, 200)), QColor(Qt::white));
   QCOMPARE(shot.pixelColor(p1 + QPoint(5, 5)), QColor(Qt::white));
-  // The inside of a cell is pale yellow, its border dark.
-  QCOMPARE(shot.pixelColor(p1 + QPoint(12, 30)), QColor(255, 255, 192));
+  // The inside of a cell is pale yellow (inside the focus frame of cell 1), its border dark.
+  QCOMPARE(shot.pixelColor(p1 + QPoint(16, 30)), QColor(255, 255, 192));
   QCOMPARE(shot.pixelColor(p1 + QPoint(10, 30)), QColor(Qt::black));
   // The toolbar strip runs from light blue at the top toward white at the bottom.
   const QColor top = shot.pixelColor(window_->Client()->width() - 5, 0);

@@ -3,10 +3,19 @@
 #include <QContextMenuEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
 #include "graphics/colours.h"
 
 namespace norvane {
+namespace {
+
+const QColor kFrameColour(30, 80, 200);
+constexpr int kFrameWidth = 3;
+const QColor kSameSymbolWash(40, 110, 230, 80);
+const QColor kUnitWash(40, 110, 230, 28);
+
+}  // namespace
 
 CellEdit::CellEdit(int index, QWidget* parent) : QLineEdit(parent), index_(index) {
   setMaxLength(1);
@@ -74,11 +83,61 @@ void CellEdit::contextMenuEvent(QContextMenuEvent* e) {
   e->accept();
 }
 
+void CellEdit::SetNotes(std::uint16_t notes, int emphasised) {
+  if (notes == notes_ && emphasised == emphasised_) return;
+  notes_ = notes;
+  emphasised_ = emphasised;
+  update();
+}
+
+void CellEdit::SetHighlight(Highlight highlight, bool framed) {
+  if (highlight == highlight_ && framed == framed_) return;
+  highlight_ = highlight;
+  framed_ = framed;
+  update();
+}
+
 void CellEdit::paintEvent(QPaintEvent* e) {
   QLineEdit::paintEvent(e);
   QPainter p(this);
+  PaintHighlight(p);
+  if (text().isEmpty() && notes_ != 0) PaintNotes(p);
   p.setPen(QColor(0, 0, 0));
+  p.setBrush(Qt::NoBrush);
   p.drawRect(rect().adjusted(0, 0, -1, -1));
+  if (framed_) {
+    p.setPen(QPen(kFrameColour, kFrameWidth));
+    p.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));  // inside the border
+  }
+}
+
+// A translucent wash over the cell: the symbol and the notes stay readable through it.
+void CellEdit::PaintHighlight(QPainter& p) const {
+  if (highlight_ == Highlight::None) return;
+  p.fillRect(rect(), highlight_ == Highlight::SameSymbol ? kSameSymbolWash : kUnitWash);
+}
+
+// Grey that stays readable on the cell's background: dark on a light one, light on a dark one.
+// The emphasised digit is bold and in the frame's blue (a light blue on a dark background).
+void CellEdit::PaintNotes(QPainter& p) const {
+  const QColor back = ToQColor(back_colour_);
+  const bool light = back.lightness() >= 128;
+  const QColor quiet = light ? QColor(96, 96, 96) : QColor(224, 224, 224);
+  const QColor strong = light ? QColor(20, 70, 200) : QColor(150, 200, 255);
+  QFont small = font();
+  small.setPixelSize(std::max(6, height() / 4));
+  const QRectF inner = QRectF(rect()).adjusted(2, 2, -2, -2);
+  const qreal w = inner.width() / 3;
+  const qreal h = inner.height() / 3;
+  for (int digit = 1; digit <= 9; ++digit) {
+    if ((notes_ & (1u << (digit - 1))) == 0) continue;
+    const bool emphasised = digit == emphasised_;
+    small.setBold(emphasised);
+    p.setFont(small);
+    p.setPen(emphasised ? strong : quiet);
+    const QRectF place(inner.left() + (digit - 1) % 3 * w, inner.top() + (digit - 1) / 3 * h, w, h);
+    p.drawText(place, Qt::AlignCenter, QString::number(digit));
+  }
 }
 
 }  // namespace norvane

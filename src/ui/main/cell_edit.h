@@ -1,5 +1,7 @@
 // One cell of the grid: a one-character text box with a thin border, its own background and
-// text colours, and a right-button signal in place of the edit menu.
+// text colours, and a right-button signal in place of the edit menu. An empty cell shows its
+// notes as small digits, each in its place of a 3 x 3 arrangement; the window's highlights draw
+// over the cell (a frame for the focused cell, a shade or a tint for the cells around it).
 #pragma once
 
 #include <QLineEdit>
@@ -20,6 +22,15 @@ class CellEdit : public QLineEdit {
   std::uint32_t BackColour() const { return back_colour_; }
   void SetBackColour(std::uint32_t colour);
 
+  // How the cell is highlighted; none on a picture of the grid, where no cell has the focus.
+  enum class Highlight { None, Unit, SameSymbol };
+  // notes: bit d - 1 for digit d (1 .. 9); emphasised: the digit whose note stands out, 0 none.
+  void SetNotes(std::uint16_t notes, int emphasised);
+  void SetHighlight(Highlight highlight, bool framed);
+  std::uint16_t Notes() const { return notes_; }
+  Highlight Highlighted() const { return highlight_; }
+  bool Framed() const { return framed_; }
+
   // Takes over the template's font, size, colours and visibility.
   void CopySettingsFrom(const CellEdit& cell);
 
@@ -35,10 +46,16 @@ class CellEdit : public QLineEdit {
 
  private:
   void ApplyPalette();
+  void PaintNotes(QPainter& p) const;
+  void PaintHighlight(QPainter& p) const;
 
   int index_;
   std::uint32_t text_colour_ = 0;
   std::uint32_t back_colour_ = 0xFFFFFF;
+  std::uint16_t notes_ = 0;
+  int emphasised_ = 0;
+  Highlight highlight_ = Highlight::None;
+  bool framed_ = false;
 };
 
 }  // namespace norvane

@@ -54,6 +54,10 @@ CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function
   Add(Command::PastePuzzle, QStringLiteral("Paste puzzle"), "mnuPastePuzzle", [c] {
     c->PastePuzzle();
   })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+V")));
+  Add(Command::FillCandidates, QStringLiteral("Fill in all candidates"), "mnuFillCandidates",
+      [c] { c->FillCandidates(); });
+  Add(Command::ClearNotes, QStringLiteral("Clear all notes"), "mnuClearNotes",
+      [c] { c->ClearNotes(); });
   for (int i = 0; i < kLevelCount; ++i) {
     QAction* level = new QAction(QString::fromLatin1(kLevelTexts[i]), owner_);
     level->setObjectName(QStringLiteral("mnuLev%1").arg(i));

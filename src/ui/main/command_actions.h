@@ -17,6 +17,8 @@
 //   Undo, Redo     mnuUndo, mnuRedo Edit                              Ctrl+Z; Ctrl+Shift+Z, Ctrl+Y
 //   CopyPuzzle     mnuCopyPuzzle    Edit                              Ctrl+Shift+C
 //   PastePuzzle    mnuPastePuzzle   Edit                              Ctrl+Shift+V
+//   FillCandidates mnuFillCandidates Play
+//   ClearNotes     mnuClearNotes    Play
 #pragma once
 
 #include <QObject>
@@ -48,8 +50,10 @@ enum class Command {
   Redo,
   CopyPuzzle,
   PastePuzzle,
+  FillCandidates,
+  ClearNotes,
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::PastePuzzle) + 1;
+inline constexpr int kCommandCount = static_cast<int>(Command::ClearNotes) + 1;
 inline constexpr int kLevelCount = 7;
 
 class CommandActions : public QObject {

@@ -40,6 +40,12 @@ class Commands {
   // text arrived in cell k (typed or pasted into the cell, or chosen from the pop-up): the entry
   // rule with its message, one undo step, and the focus moved on.
   void Enter(int k, const QString& text);
+  // Notes: digit (1 .. 9) noted or un-noted in empty cell k; every empty cell's notes made its
+  // possible symbols; every note cleared. Each is one undo step; held back while an engine
+  // operation runs.
+  void ToggleNote(int k, int digit);
+  void FillCandidates();
+  void ClearNotes();
 
   // --- The grid (commands.cpp) ----------------------------------------------------------------
   void Solve_now();                  // "Attempt to Solve"

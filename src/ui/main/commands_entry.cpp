@@ -7,19 +7,36 @@
 namespace norvane {
 namespace {
 
-// The step's name: "Entry in A3" for cell 3.
-QString EntryName(int k, int gridSize) {
-  return QStringLiteral("Entry in %1%2")
-      .arg(QChar(u'A' + (k - 1) / gridSize))
-      .arg((k - 1) % gridSize + 1);
+// A cell's name in the steps' names: "A3" for cell 3.
+QString CellLabel(int k, int gridSize) {
+  return QStringLiteral("%1%2").arg(QChar(u'A' + (k - 1) / gridSize)).arg((k - 1) % gridSize + 1);
 }
 
 }  // namespace
 
 void Commands::Enter(int k, const QString& text) {
   const int n = game_.BlockSize() * game_.BlockSize();
-  Game::Step step(game_, EntryName(k, n));
+  Game::Step step(game_, QStringLiteral("Entry in ") + CellLabel(k, n));
   EnterChecked(k, text);
+}
+
+void Commands::ToggleNote(int k, int digit) {
+  if (busy_) return;
+  const int n = game_.BlockSize() * game_.BlockSize();
+  Game::Step step(game_, QStringLiteral("Note in ") + CellLabel(k, n));
+  game_.ToggleNote(k, digit);
+}
+
+void Commands::FillCandidates() {
+  if (busy_) return;
+  Game::Step step(game_, QStringLiteral("Fill in all candidates"));
+  game_.FillCandidates();
+}
+
+void Commands::ClearNotes() {
+  if (busy_) return;
+  Game::Step step(game_, QStringLiteral("Clear all notes"));
+  game_.ClearNotes();
 }
 
 // The message shows while the cell still shows the refused symbol; the cell is emptied after.

@@ -51,10 +51,15 @@ frmSOLVER::frmSOLVER(Engine& engine, Creator& creator, const Settings& settings,
   actions_ = new CommandActions(*commands_, this, [this] { AfterCommand(); });
   connect(&game_, &Game::CellChanged, this, &frmSOLVER::DrawCell);
   connect(&game_, &Game::LevelChanged, levLabel_, &QLabel::setText);
+  connect(keys_, &GridKeys::NoteWanted, this,
+          [this](int k, int digit) { commands_->ToggleNote(k, digit); });
+  focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateHighlights(); });
   Load();
 }
 
+// The cells go after this body ends, and with them the focus: the model must no longer be drawn.
 frmSOLVER::~frmSOLVER() {
+  disconnect(focus_watch_);
   if (busy_pointer_) QApplication::restoreOverrideCursor();
 }
 

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "files/play_options.h"
 #include "files/settings.h"
 #include "game/game.h"
 #include "ui/main/grid_view.h"
@@ -67,8 +68,10 @@ class frmSOLVER : public QMainWindow, public GridView {
   Game& Puzzle() { return game_; }
   Commands& commands() const { return *commands_; }
   CommandActions& Actions() const { return *actions_; }
-  void SetAppFolder(const QString& folder);                   // where the file dialogs start
-  void SetIniPath(const QString& path) { ini_path_ = path; }  // the settings file
+  void SetAppFolder(const QString& folder);  // where the file dialogs start
+  // The settings file; the Play menu's options are read from it and kept in it.
+  void SetIniPath(const QString& path);
+  const PlayOptions& CurrentPlayOptions() const { return play_; }
 
   // --- GridView: what the commands use ------------------------------------------------------
   void FocusCell(int k) override;
@@ -123,6 +126,8 @@ class frmSOLVER : public QMainWindow, public GridView {
   // Menus and toolbar (frmsolver_menus.cpp).
   void BuildMenus();
   void BuildEditMenu();
+  void BuildPlayMenu();
+  void SetPlayOption(bool PlayOptions::*option, bool on);
   void BuildPopup();
   void BuildToolbar();
   void OnButtonClick(int n);
@@ -131,7 +136,10 @@ class frmSOLVER : public QMainWindow, public GridView {
   void AfterCommand();  // a close that came during the command, once no command runs
 
   // Drawing the model (frmsolver_view.cpp).
-  void DrawCell(int k);  // cell k's symbol, and its text colour from its ink
+  void DrawCell(int k);  // cell k's symbol, its notes, and its text colour from its ink
+  // The focused cell framed; the cells holding its symbol shaded and that digit's notes
+  // emphasised; its row, column and block tinted; as the Play options say.
+  void UpdateHighlights();
 
   // Cell entry (frmsolver_cells.cpp).
   void ConnectCell(CellEdit* cell);
@@ -158,6 +166,9 @@ class frmSOLVER : public QMainWindow, public GridView {
   std::array<QAction*, 10> popup_{};
   QMenu* mnuLevel_ = nullptr;
   QMenu* mnuEdit_ = nullptr;
+  QMenu* mnuPlay_ = nullptr;
+  PlayOptions play_;
+  QMetaObject::Connection focus_watch_;  // the application's focus changes redraw the highlights
   GridKeys* keys_ = nullptr;
   int popupChecked_ = 0;  // the pop-up item that carries the check mark, 0 for none
   std::unique_ptr<Commands> commands_;

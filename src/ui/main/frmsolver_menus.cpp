@@ -28,6 +28,7 @@ void frmSOLVER::BuildMenus() {
   mnuLevel_->setObjectName(QStringLiteral("mnuLevel"));
   for (int i = 0; i < kLevelCount; ++i) mnuLevel_->addAction(a.Level(i));
   BuildEditMenu();
+  BuildPlayMenu();
   menuBar()->addAction(a.Get(Command::About));
 }
 
@@ -47,6 +48,26 @@ void frmSOLVER::BuildEditMenu() {
   mnuEdit_->addSeparator();
   add(Command::CopyPuzzle);
   add(Command::PastePuzzle);
+}
+
+// Notes and highlights. The highlight options are checkable and kept in the settings file.
+void frmSOLVER::BuildPlayMenu() {
+  mnuPlay_ = menuBar()->addMenu(QStringLiteral("Play"));
+  mnuPlay_->setObjectName(QStringLiteral("mnuPlay"));
+  mnuPlay_->addAction(actions_->Get(Command::FillCandidates));
+  mnuPlay_->addAction(actions_->Get(Command::ClearNotes));
+  mnuPlay_->addSeparator();
+  auto option = [this](const QString& text, const char* name, bool PlayOptions::*member) {
+    QAction* item = mnuPlay_->addAction(text);
+    item->setObjectName(QString::fromLatin1(name));
+    item->setCheckable(true);
+    item->setChecked(play_.*member);
+    connect(item, &QAction::toggled, this, [this, member](bool on) { SetPlayOption(member, on); });
+  };
+  option(QStringLiteral("Highlight the same symbol"), "mnuHighlightSame",
+         &PlayOptions::HighlightSameSymbol);
+  option(QStringLiteral("Highlight row, column and block"), "mnuHighlightUnits",
+         &PlayOptions::HighlightUnits);
 }
 
 void frmSOLVER::BuildPopup() {

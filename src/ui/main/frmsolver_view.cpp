@@ -1,5 +1,6 @@
 // The window's side of the commands: the cells, colours, level label and busy display as the
 // commands see them, and a close that waits for a running engine operation.
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include "ui/main/cell_edit.h"
 #include "ui/main/commands.h"
 #include "ui/main/frmsolver.h"
+#include "ui/msgbox/platform_box.h"
 
 namespace norvane {
 
@@ -30,6 +32,49 @@ void frmSOLVER::DrawCell(int k) {
   const QString text = game_.Text(k);
   if (cell->text() != text) cell->setText(text);
   cell->SetTextColour(game_.InkOf(k) == Ink::Program ? settings_.SudFontCol : 0);
+  UpdateHighlights();
+}
+
+void frmSOLVER::UpdateHighlights() {
+  const int focused = FocusedCell();
+  const QChar symbol = focused != 0 ? game_.Grid()[focused - 1] : QLatin1Char('0');
+  const bool same = play_.HighlightSameSymbol && symbol != QLatin1Char('0');
+  std::vector<bool> inUnits(static_cast<std::size_t>(game_.CellCount()) + 1, false);
+  if (focused != 0 && play_.HighlightUnits) {
+    for (const int k : UnitCellsOf(focused, game_.BlockSize())) inUnits[k] = true;
+  }
+  const int emphasised = same ? static_cast<int>(game_.Alphabet().indexOf(symbol)) + 1 : 0;
+  for (int k = 1; k <= game_.CellCount(); ++k) {
+    CellEdit::Highlight highlight = CellEdit::Highlight::None;
+    if (same && game_.Grid()[k - 1] == symbol) {
+      highlight = CellEdit::Highlight::SameSymbol;
+    } else if (inUnits[k] && k != focused) {
+      highlight = CellEdit::Highlight::Unit;
+    }
+    cells_[k]->SetHighlight(highlight, k == focused);
+    cells_[k]->SetNotes(game_.Notes(k), emphasised);
+  }
+}
+
+void frmSOLVER::SetIniPath(const QString& path) {
+  ini_path_ = path;
+  play_ = ReadPlayOptions(path);
+  findChild<QAction*>(QStringLiteral("mnuHighlightSame"))->setChecked(play_.HighlightSameSymbol);
+  findChild<QAction*>(QStringLiteral("mnuHighlightUnits"))->setChecked(play_.HighlightUnits);
+  UpdateHighlights();
+}
+
+// A failed write leaves the option in force for this run and says why it will not last.
+void frmSOLVER::SetPlayOption(bool PlayOptions::*option, bool on) {
+  if (play_.*option == on) return;
+  play_.*option = on;
+  UpdateHighlights();
+  if (ini_path_.isEmpty()) return;
+  if (const auto error = WritePlayOptions(play_, ini_path_)) {
+    ShowPlatformBox(this, {QStringLiteral("The option could not be kept in the settings file:\n") +
+                               ini_path_ + QStringLiteral("\n\n") + *error,
+                           windowTitle(), BoxIcon::Exclamation});
+  }
 }
 
 void frmSOLVER::FocusCell(int k) {

@@ -19,6 +19,12 @@ bool IsPopupKey(const QKeyEvent* e) {
          (e->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
 }
 
+// The digit of Ctrl+1 .. Ctrl+9 (on the main keys or the keypad); 0 for any other key.
+int NoteDigit(const QKeyEvent* e) {
+  if (Meaningful(e->modifiers()) != Qt::ControlModifier) return 0;
+  return e->key() >= Qt::Key_1 && e->key() <= Qt::Key_9 ? e->key() - Qt::Key_0 : 0;
+}
+
 }  // namespace
 
 GridKeys::GridKeys(int gridSize, QObject* parent) : QObject(parent), n_(gridSize) {}
@@ -83,6 +89,10 @@ bool GridKeys::eventFilter(QObject* watched, QEvent* e) {
   }
   if (IsPopupKey(key)) {
     emit PopupWanted(cell->Index());
+    return true;
+  }
+  if (const int digit = NoteDigit(key); digit != 0) {
+    emit NoteWanted(cell->Index(), digit);
     return true;
   }
   const int target = Target(cell->Index(), key->key(), key->modifiers());

@@ -1,7 +1,7 @@
 // The keys of the grid's cells: Tab and Shift+Tab walk the cells in order, the arrows move to
 // the neighbouring cell, Home and End to the ends of the row, all wrapping around; the menu key
-// and Shift+F10 ask for the cell's pop-up. The window's reserved shortcuts (undo, redo, ...)
-// beat the keys a cell's text box would take for itself.
+// and Shift+F10 ask for the cell's pop-up; Ctrl+1 .. Ctrl+9 ask for a note. The window's reserved
+// shortcuts (undo, redo, ...) beat the keys a cell's text box would take for itself.
 //
 //   cells 1 .. 81 row by row       Left/Right wrap inside the row, Up/Down inside the column,
 //    1  2 ...  9                   Tab runs 1 -> 2 -> ... -> 81 -> 1, Shift+Tab backwards.
@@ -36,8 +36,9 @@ class GridKeys : public QObject {
   int Target(int k, int key, Qt::KeyboardModifiers modifiers) const;
 
  signals:
-  void MoveTo(int k);       // a navigation key asks for the focus on cell k
-  void PopupWanted(int k);  // the pop-up key was pressed on cell k
+  void MoveTo(int k);                 // a navigation key asks for the focus on cell k
+  void PopupWanted(int k);            // the pop-up key was pressed on cell k
+  void NoteWanted(int k, int digit);  // Ctrl and a digit 1 .. 9 were pressed on cell k
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;

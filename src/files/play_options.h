@@ -1,0 +1,32 @@
+// The options of the Play menu that last from one run to the next, kept in their own section of
+// the settings file, after the section of the four display settings and never among its keys:
+//
+//   [Setting]
+//   SudBackCol=16777215 ...
+//   [Play]
+//   HighlightSameSymbol=1
+//   HighlightUnits=1
+#pragma once
+
+#include <QString>
+#include <optional>
+
+namespace norvane {
+
+inline constexpr char kPlaySection[] = "Play";
+
+struct PlayOptions {
+  bool HighlightSameSymbol = true;  // shade the cells that hold the focused cell's symbol
+  bool HighlightUnits = true;       // tint the focused cell's row, column and block
+};
+
+// The options from the settings file; a missing file, section or key, or a value other than 0 or
+// 1, gives the default.
+PlayOptions ReadPlayOptions(const QString& iniPath);
+
+// Writes both options into the section "Play" (adding an empty section "Setting" first when the
+// file has none, so that "Play" follows it). Returns the reason in words when the file was not
+// written; nothing when it was.
+std::optional<QString> WritePlayOptions(const PlayOptions& options, const QString& iniPath);
+
+}  // namespace norvane
