@@ -5,8 +5,8 @@
 #include <QMenuBar>
 #include <QUndoStack>
 
+#include "graphics/toolbar_images.h"
 #include "ui/controls/toolbar.h"
-#include "ui/controls/toolbar_images.h"
 #include "ui/dialogs/aboutfrm.h"
 #include "ui/main/commands.h"
 #include "ui/main/frmsolver.h"
