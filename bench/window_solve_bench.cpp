@@ -110,10 +110,7 @@ int main(int argc, char** argv) {
     hostMs.push_back(static_cast<double>(clock.nsecsElapsed() - t0) / 1e6);
 
     window.commands().Clear_Grid(true);
-    window.SetLoading(true);
-    for (int k = 1; k <= 81; ++k)
-      if (puzzle[k - 1] != '0') window.WriteCell(k, QString(QChar(puzzle[k - 1])));
-    window.SetLoading(false);
+    window.Puzzle().WriteAll(QString::fromStdString(puzzle));
     QApplication::processEvents();
     t0 = clock.nsecsElapsed();
     window.commands().Solve_now();

@@ -1,6 +1,7 @@
 // The puzzle file reader on arbitrary bytes, against a plain model of the two layouts: the head is
 // cut at the read limit and split at LF; a CR at a line's end is dropped; the sud layout takes
-// the first line whole, the row layout every second character of the first N lines.
+// the first line whole, the row layout every second character of the first N lines; a UTF-8
+// byte-order mark at the start is dropped.
 //
 // The first byte picks the layout (bit 0) and the grid side N (the rest); the others are the
 // head of the file.
@@ -27,14 +28,16 @@ struct ModelLine {
 
 // The lines of the head as the model sees them.
 QList<ModelLine> ModelLines(const QByteArray& head) {
-  const QByteArray looked = head.left(norvane::kPuzzleReadLimit);
+  QByteArray looked = head.left(norvane::kPuzzleReadLimit);
+  const bool full = looked.size() >= norvane::kPuzzleReadLimit;
+  if (looked.startsWith("\xEF\xBB\xBF")) looked.remove(0, 3);  // a UTF-8 byte-order mark
   QList<ModelLine> lines;
   if (looked.isEmpty()) return lines;
   const QList<QByteArray> pieces = looked.split('\n');
   for (qsizetype i = 0; i < pieces.size(); ++i) {
     const bool last = i + 1 == pieces.size();
     if (last && looked.endsWith('\n')) break;  // nothing after the final LF
-    ModelLine line{pieces[i], last && looked.size() >= norvane::kPuzzleReadLimit};
+    ModelLine line{pieces[i], last && full};
     if (line.text.endsWith('\r')) line.text.chop(1);
     lines.push_back(line);
   }

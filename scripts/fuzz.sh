@@ -3,7 +3,8 @@
 # after another, starting from the seeds in fuzz/corpus/<target>/ and the kept findings in
 # fuzz/regressions/<target>/.
 #
-#   scripts/fuzz.sh [SECONDS] [TARGET...]      targets: cli_input settings_file puzzle_file
+#   scripts/fuzz.sh [SECONDS] [TARGET...]
+#                       targets: cli_input settings_file puzzle_file paste_text
 #
 # The build goes into build-fuzz/ (or $NORVANE_FUZZ_BUILD). The inputs a run adds collect in
 # <build>/corpus/<target>/ and are used again by the next run; each run's log is
@@ -17,7 +18,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then targets=(cli_input settings_file puzzle_file); fi
+if [ ${#targets[@]} -eq 0 ]; then targets=(cli_input settings_file puzzle_file paste_text); fi
 build=${NORVANE_FUZZ_BUILD:-build-fuzz}
 
 scripts/install-deps.sh
@@ -26,11 +27,12 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DNORVANE_FUZZ=ON \
   -DNORVANE_BUILD_TESTS=OFF -DNORVANE_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
-# Longest input per target: beyond the tool's line limit (4096 characters) and the puzzle
-# file's read limit (4096 bytes), far below the settings file's size limit (1 MiB).
+# Longest input per target: beyond the tool's line limit (4096 characters), the puzzle file's
+# read limit (4096 bytes) and the pasted text's limit (8192 characters), far below the settings
+# file's size limit (1 MiB).
 max_len() {
   case $1 in
-    cli_input) echo 16384 ;;
+    cli_input | paste_text) echo 16384 ;;
     *) echo 8192 ;;
   esac
 }

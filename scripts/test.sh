@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the full suite (Qt tests offscreen, X11 tests under
-# Xvfb), then the engine, creation and tool tests again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (the tests of long runs take a sample of their cases there).
+# Xvfb), then every offscreen test again, the window's included, under AddressSanitizer and
+# UndefinedBehaviorSanitizer (the tests of long runs take a sample of their cases there). Memory
+# that system libraries keep until the process ends is not reported as a leak
+# (tests/lsan.supp); the X11 tests and the installation test do not run there.
 # Both builds treat warnings as errors; compilations go through ccache when it is installed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,8 +24,9 @@ if command -v ccache >/dev/null; then
   export CCACHE_DEPEND=true  # as in build.sh
 fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DNORVANE_SANITIZERS=ON \
-  -DNORVANE_BUILD_UI=OFF -DNORVANE_BUILD_BENCHMARKS=OFF -DNORVANE_WERROR=ON "${cache[@]}" >/dev/null
+  -DNORVANE_BUILD_UI=ON -DNORVANE_BUILD_BENCHMARKS=OFF -DNORVANE_WERROR=ON "${cache[@]}" >/dev/null
 cmake --build build-asan
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export ASAN_OPTIONS=detect_leaks=1
-ctest --test-dir build-asan --output-on-failure -j "$jobs" -L 'engine|creation|cli'
+export LSAN_OPTIONS=suppressions=$PWD/tests/lsan.supp:print_suppressions=0
+ctest --test-dir build-asan --output-on-failure -j "$jobs" -LE 'x11|install'

@@ -47,12 +47,17 @@ PuzzleRead Failed(QString reason) {
   return {PuzzleRead::Status::Error, {}, std::move(reason)};
 }
 
+// Where the text of the head starts: after a UTF-8 byte-order mark, when it has one.
+qsizetype TextStart(const QByteArray& head) {
+  return head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+}
+
 QString EmptyFileReason() {
   return QStringLiteral("the file is empty");
 }
 
 PuzzleRead ParseSudLayout(const QByteArray& head, int cellCount) {
-  qsizetype pos = 0;
+  qsizetype pos = TextStart(head);
   const std::optional<Line> line = NextLine(head, &pos);
   if (!line) return Failed(EmptyFileReason());
   if (!HasLength(*line, cellCount)) return Illegal();
@@ -64,7 +69,7 @@ PuzzleRead ParseRowLayout(const QByteArray& head, int cellCount) {
   const int side = static_cast<int>(std::lround(std::sqrt(cellCount)));
   QString cells;
   cells.reserve(cellCount);
-  qsizetype pos = 0;
+  qsizetype pos = TextStart(head);
   for (int row = 0; row < side; ++row) {
     const std::optional<Line> line = NextLine(head, &pos);
     if (!line) {

@@ -8,8 +8,9 @@
 //                                              ...                    2N-1 characters
 //                                              (anything after line N is ignored)
 //
-// Lines end at LF; a CR right before the LF, or a CR as the very last byte, is dropped. Bytes
-// are Latin-1: one byte is one character. "0" stands for an empty cell; every character of a
+// Lines end at LF; a CR right before the LF, or a CR as the very last byte, is dropped. A UTF-8
+// byte-order mark (EF BB BF) at the start of the file is dropped. Bytes are Latin-1: one byte is
+// one character. "0" stands for an empty cell; every character of a
 // cell is passed on as it is, since the window's entry check decides what a cell accepts.
 #pragma once
 

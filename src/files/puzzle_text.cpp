@@ -31,8 +31,14 @@ PastedPuzzle Failure(const QString& problem) {
   return {false, QString(), problem};
 }
 
-// The cells of each line that holds any, in order, with "." turned into "0". A character that
-// is neither a cell nor ignored stops the reading: bad then names it, and the result is empty.
+// The text without a byte-order mark at its start.
+QString WithoutByteOrderMark(const QString& text) {
+  return text.startsWith(QChar(QChar::ByteOrderMark)) ? text.mid(1) : text;
+}
+
+// The cells of each line that holds any, in order, with "." turned into "0"; a first line of a
+// whole grid ends the reading. A character that is neither a cell nor ignored stops the reading:
+// bad then names it, and the result is empty.
 QStringList CellLines(const QString& text, QString& bad) {
   QString normalised = text;
   normalised.replace(QLatin1String("\r\n"), QLatin1String("\n"));
@@ -49,7 +55,9 @@ QStringList CellLines(const QString& text, QString& bad) {
       }
       cells += c == QLatin1Char('.') ? QLatin1Char('0') : c;
     }
-    if (!cells.isEmpty()) lines << cells;
+    if (cells.isEmpty()) continue;
+    lines << cells;
+    if (lines.size() == 1 && cells.size() == kCellCount) break;
   }
   return lines;
 }
@@ -57,8 +65,13 @@ QStringList CellLines(const QString& text, QString& bad) {
 }  // namespace
 
 PastedPuzzle ReadPastedPuzzle(const QString& text) {
+  if (text.size() > kPastedTextLimit) {
+    return Failure(QStringLiteral("It is too long to be a puzzle: %1 characters, more than %2.")
+                       .arg(text.size())
+                       .arg(kPastedTextLimit));
+  }
   QString bad;
-  const QStringList lines = CellLines(text, bad);
+  const QStringList lines = CellLines(WithoutByteOrderMark(text), bad);
   if (!bad.isEmpty())
     return Failure(QStringLiteral("It holds %1, which is neither a digit nor a dot.").arg(bad));
   if (lines.isEmpty()) return Failure(QStringLiteral("It holds no cells."));

@@ -10,12 +10,20 @@
 //
 // Blanks (any white space) and the frame characters "|", "-" and "+" are ignored wherever they
 // stand; a line that holds nothing else (a frame line, an empty line, the final line end) does
-// not count. Lines end at LF, CR LF or CR.
+// not count. Lines end at LF, CR LF or CR. A byte-order mark (U+FEFF) at the very start is
+// dropped. When the first line that holds cells holds 81 of them, it is the puzzle and the rest
+// of the text is not looked at, as a puzzle file's further lines are not.
 #pragma once
 
 #include <QString>
 
 namespace norvane {
+
+// The longest text looked at. The widest layout people print, every cell boxed ("| 5 ") and a
+// rule under every row, is 19 lines of 37 characters and a CR LF: 741 characters. Ten times
+// that leaves room for any blanks; longer text is refused unread, so that a huge clipboard costs
+// no time and no memory.
+inline constexpr qsizetype kPastedTextLimit = 8192;
 
 struct PastedPuzzle {
   bool ok = false;
@@ -23,9 +31,10 @@ struct PastedPuzzle {
   QString problem;  // !ok: what is wrong with the text, one plain sentence
 };
 
-// Reads a puzzle from text. ok when the cells, frame and blanks taken away, form one line of 81
-// or nine lines of nine; any character other than a digit, ".", a blank or a frame character
-// makes it fail, and so does any other shape.
+// Reads a puzzle from text. ok when the cells, frame and blanks taken away, form a first line of
+// 81 or nine lines of nine; text longer than kPastedTextLimit characters, any character other
+// than a digit, ".", a blank or a frame character where cells are read, and any other shape make
+// it fail.
 PastedPuzzle ReadPastedPuzzle(const QString& text);
 
 }  // namespace norvane

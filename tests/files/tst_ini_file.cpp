@@ -211,7 +211,8 @@ void TestIniFile::binaryFile() {
   const QString path = dir.filePath(QStringLiteral("SuDoku.ini"));
   QByteArray noise;
   for (int i = 0; i < 100000; ++i) noise += char((i * 7919) % 256);
-  noise += QByteArray("\n[Setting]\nSudFontCol=77\n\0\xff\xfe", 30);
+  static const char kTail[] = "\n[Setting]\nSudFontCol=77\n\0\xff\xfe";
+  noise += QByteArray(kTail, sizeof kTail - 1);  // the NUL and the two bytes after it too
   WriteAll(path, noise);
   QCOMPARE(ReadIniValue(QStringLiteral("Setting"), QStringLiteral("SudFontCol"),
                         QStringLiteral("DEF"), 255, path),

@@ -29,6 +29,7 @@ namespace {
 const QString kPuzzle = QStringLiteral(
     "530070000600195000098000060800060003400803001700020006060000280000419005000080079");
 const QString kEmptyGrid(81, QLatin1Char('0'));
+const QByteArray kByteOrderMark("\xEF\xBB\xBF");  // as some editors start a UTF-8 file
 
 // The grid in the row layout: nine lines, values joined by separator.
 QByteArray RowsText(const QString& grid, const char* separator = " ", const char* end = "\n") {
@@ -211,6 +212,15 @@ void TestPuzzleFile::parse_data() {
   QTest::newRow("sud: empty first line")
       << true << QByteArray("\r\n") + line << Status::Illegal << QString();
   QTest::newRow("sud: empty file") << true << QByteArray() << Status::Error << QString();
+  QTest::newRow("sud: UTF-8 byte-order mark dropped") << true << kByteOrderMark + line + "\r\n"
+                                                      << Status::Ok << kPuzzle;
+  QTest::newRow("sud: byte-order mark and 80") << true << kByteOrderMark + line.left(80) + "\r\n"
+                                               << Status::Illegal << QString();
+  QTest::newRow("sud: byte-order mark further on is three characters")
+      << true << line.left(78) + kByteOrderMark + "\r\n"
+      << Status::Ok << kPuzzle.left(78) + QString::fromLatin1(kByteOrderMark);
+  QTest::newRow("sud: byte-order mark only")
+      << true << kByteOrderMark << Status::Error << QString();
 
   const QByteArray rows = RowsText(kPuzzle);
   const QByteArrayList lines = rows.split('\n');
@@ -233,6 +243,10 @@ void TestPuzzleFile::parse_data() {
   QTest::newRow("rows: eight") << false << lines.mid(0, 8).join('\n') + "\n"
                                << Status::Error << QString();
   QTest::newRow("rows: empty file") << false << QByteArray() << Status::Error << QString();
+  QTest::newRow("rows: UTF-8 byte-order mark dropped")
+      << false << kByteOrderMark + RowsText(kPuzzle, " ", "\r\n") << Status::Ok << kPuzzle;
+  QTest::newRow("rows: byte-order mark only")
+      << false << kByteOrderMark << Status::Error << QString();
 }
 
 void TestPuzzleFile::parse() {

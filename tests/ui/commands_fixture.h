@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "game/game.h"
 #include "graphics/colours.h"
 #include "ui/controls/toolbar.h"
 #include "ui/main/cell_edit.h"
@@ -17,6 +18,7 @@
 #include "ui/msgbox/msgfrm.h"
 #include "ui/msgbox/platform_box.h"
 #include "ui/program_parts.h"
+#include "ui/windows_left.h"
 
 namespace norvane::test {
 
@@ -70,6 +72,7 @@ class WindowFixture {
     parts_ = std::make_unique<ProgramParts>();
     window_ = parts_->MakeWindow(settings);
     window_->show();
+    window_->activateWindow();  // a real X server without a window manager needs the request
     QApplication::setActiveWindow(window_.get());
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
     boxes_ = std::make_unique<BoxAnswers>();
@@ -91,15 +94,14 @@ class WindowFixture {
   BoxAnswers& Boxes() const { return *boxes_; }
   CellEdit* Cell(int k) const { return window_->txtCELL(k); }
 
-  // Writes grid into the cells as the user's own entries ("0" leaves a cell empty).
+  // Writes grid into the puzzle as the user's own entries, in black, without an undo step ("0"
+  // leaves a cell empty).
   void Enter(const QString& grid) {
-    window_->SetLoading(true);
+    Game& game = window_->Puzzle();
     for (int k = 1; k <= 81; ++k) {
-      window_->WriteCell(k,
-                         grid.mid(k - 1, 1) == QLatin1String("0") ? QString() : grid.mid(k - 1, 1));
-      window_->SetCellColour(k, 0);
+      game.Write(k, grid.mid(k - 1, 1));
+      game.SetInk(k, Ink::Black);
     }
-    window_->SetLoading(false);
   }
   // The cells as a GridString, "0" for an empty cell.
   QString Shown() const {
@@ -166,11 +168,5 @@ class WindowFixture {
   std::unique_ptr<frmSOLVER> window_;
   std::unique_ptr<BoxAnswers> boxes_;
 };
-
-// Fails unless no top-level window is visible: every box and dialog was closed.
-inline bool NoWindowLeft() {
-  const auto windows = QApplication::topLevelWidgets();
-  return std::none_of(windows.begin(), windows.end(), [](QWidget* w) { return w->isVisible(); });
-}
 
 }  // namespace norvane::test

@@ -10,6 +10,7 @@
 #include "ui/main/frmsolver.h"
 #include "ui/modal_helpers.h"
 #include "ui/program_parts.h"
+#include "ui/windows_left.h"
 
 using norvane::CellEdit;
 using norvane::Engine;
@@ -19,16 +20,6 @@ using norvane::test::BoxRecord;
 using norvane::test::MessageBoxCloser;
 
 namespace {
-
-// The top-level widgets left once pending deletions have run, by class name. A test class that
-// ends with any left has leaked a window.
-QStringList WindowsLeft() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QStringList left;
-  for (const QWidget* w : QApplication::topLevelWidgets())
-    left << QString::fromLatin1(w->metaObject()->className());
-  return left;
-}
 
 using Placements = QList<QPair<int, QString>>;
 
@@ -84,14 +75,11 @@ void TestCellEntry::init() {
 void TestCellEntry::cleanup() {
   window_.reset();
   parts_.reset();
-  const QStringList left = WindowsLeft();
-  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
+  QVERIFY(norvane::test::NoWindowLeft());
 }
 
 void TestCellEntry::Place(const Placements& cells) {
-  window_->Loading = true;
-  for (const auto& [k, text] : cells) Cell(k)->setText(text);
-  window_->Loading = false;
+  for (const auto& [k, text] : cells) window_->Puzzle().Write(k, text);
 }
 
 void TestCellEntry::typing_data() {
@@ -184,9 +172,7 @@ void TestCellEntry::commandWritesAreSilent() {
   QFETCH(uint, colour);
   Place({{11, "6"}});
   MessageBoxCloser closer;
-  window_->Loading = true;
-  Cell(20)->setText(written);
-  window_->Loading = false;
+  window_->Puzzle().Write(20, written);
   QCOMPARE(Cell(20)->text(), after);
   QCOMPARE(Cell(20)->TextColour(), colour);
   QCOMPARE(closer.records.size(), 0);
@@ -297,8 +283,7 @@ void TestCellEntry::popupWithNothingPossible() {
 }
 
 void TestCellEntry::cleanupTestCase() {
-  const QStringList left = WindowsLeft();
-  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
+  QVERIFY(norvane::test::NoWindowLeft());
 }
 
 QTEST_MAIN(TestCellEntry)

@@ -96,7 +96,6 @@ void TestCommands::solveNeedsTwentyFourEntries() {
     QVERIFY(!Boxes().BalloonCaptions().contains(QStringLiteral("Incomplete")));
     QVERIFY(!Shown().contains(QLatin1Char('0')));
   }
-  QVERIFY(!Window().IsLoading());
 }
 
 void TestCommands::entryCheckSpeaksAgainAfterTheRefusal() {
@@ -160,14 +159,14 @@ void TestCommands::solveShowsTheBusyDisplayWhileItWorks() {
 void TestCommands::resetAfterSolveLeavesTheGivens() {
   Enter(kPuzzle);
   Do().Solve_now();
-  Cell(81)->setText(QString());
+  Do().Enter(81, QString());
   Do().Reset_Grid();
   QCOMPARE(Shown(), kPuzzle);
   for (int k = 1; k <= 81; ++k) {
     if (kPuzzle[k - 1] != QLatin1Char('0')) QCOMPARE(Cell(k)->TextColour(), 0u);
   }
   QCOMPARE(QApplication::focusWidget(), Cell(1));
-  QCOMPARE(QString::fromStdString(TheEngine().GetGridString()), kPuzzle);
+  QCOMPARE(Window().Puzzle().Givens(), kPuzzle);
 }
 
 void TestCommands::resetRightAfterStartUpLeavesAnEmptyGrid() {
@@ -178,12 +177,11 @@ void TestCommands::resetRightAfterStartUpLeavesAnEmptyGrid() {
 void TestCommands::clearEmptiesEveryCellAndTheLevel() {
   Enter(kPuzzle);
   Do().Solve_now();
-  Window().SetLevelText(QStringLiteral("Level : 3"));
+  Window().Puzzle().SetLevel(QStringLiteral("Level : 3"));
   Click(norvane::ToolButton::Clear);
   QCOMPARE(Shown(), QString(81, QLatin1Char('0')));
   QCOMPARE(Level(), QStringLiteral("Level : "));
   for (int k = 1; k <= 81; ++k) QCOMPARE(Cell(k)->TextColour(), 0u);
-  QVERIFY(!Window().IsLoading());
 }
 
 void TestCommands::hintRefusesFullAndBlankGrids_data() {
@@ -316,7 +314,7 @@ void TestCommands::engineCommandsWaitForARunningSolve() {
   QVERIFY(Boxes().platform.isEmpty());
   QCOMPARE(Shown(), kSolution);
   QCOMPARE(Level(), QStringLiteral("Level : "));
-  QCOMPARE(QString::fromStdString(TheEngine().GetGridString()), kPuzzle);
+  QCOMPARE(Window().Puzzle().Givens(), kPuzzle);
 }
 
 void TestCommands::closeDuringASolveWaitsForIt() {

@@ -28,13 +28,6 @@ bool Write(const QString& path, const QByteArray& bytes) {
   return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-// Counts of "0" and of each symbol: what a shuffle keeps.
-QString Census(const QString& grid) {
-  QString sorted = grid;
-  std::sort(sorted.begin(), sorted.end());
-  return sorted;
-}
-
 }  // namespace
 
 class TestCommandsFiles : public QObject, public norvane::test::WindowFixture {
@@ -54,7 +47,9 @@ class TestCommandsFiles : public QObject, public norvane::test::WindowFixture {
   void saveNames();
   void overwriteAskedAndRefused();
   void overwriteAccepted();
-  void failedSaveKeepsTheOldFileAndSaysSo();
+  void saveOverAFolderSaysSoAtOnce_data();
+  void saveOverAFolderSaysSoAtOnce();
+  void failedSaveNamesTheFile();
   void saveAfterOpenWritesThePuzzleAsShown();
 
   void openRatesThePuzzle();
@@ -63,7 +58,7 @@ class TestCommandsFiles : public QObject, public norvane::test::WindowFixture {
   void openRefusesWrongLengths();
   void openReadsTheRowLayout();
   void openReadErrorNamesTheFile();
-  void resetRightAfterOpenShowsTheLastShuffledCopy();
+  void resetRightAfterOpenShowsTheOpenedPuzzle();
   void openDialogThroughTheRealWidget();
 
  private:
@@ -101,14 +96,13 @@ void TestCommandsFiles::createNewFillsALevel() {
   Window().findChild<QAction*>(QStringLiteral("mnuLev%1").arg(index))->trigger();
   const QString shown = Shown();
   QCOMPARE(Level(), QStringLiteral("Level : %1").arg(index + 1));
-  QCOMPARE(QString::fromStdString(TheEngine().GetGridString()), shown);
+  QCOMPARE(Window().Puzzle().Givens(), shown);
   QVERIFY(shown.count(QLatin1Char('0')) > 0 && shown.count(QLatin1Char('0')) < 81 - 16);
   for (int k = 1; k <= 81; ++k) {
     if (!Cell(k)->text().isEmpty()) QCOMPARE(Cell(k)->TextColour(), 0u);
   }
   QCOMPARE(QApplication::focusWidget(), Cell(1));
   QVERIFY(Boxes().balloons.isEmpty() && Boxes().platform.isEmpty());
-  QVERIFY(!Window().IsLoading());
 
   // A second puzzle of the same level looks different, and every created puzzle solves.
   Do().Solve_now();
@@ -195,17 +189,35 @@ void TestCommandsFiles::overwriteAccepted() {
   QCOMPARE(Read(Path("old.sud")), kPuzzle.toLatin1() + "\r\n");
 }
 
-void TestCommandsFiles::failedSaveKeepsTheOldFileAndSaysSo() {
-  // A folder stands where the file should go: the write fails and the folder is untouched.
+void TestCommandsFiles::saveOverAFolderSaysSoAtOnce_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::newRow("name with the extension") << "taken.sud";
+  QTest::newRow("name without it") << "taken";
+}
+
+// A folder stands where the file should go: no question about overwriting it, the message names
+// it as a folder, and the folder is untouched.
+void TestCommandsFiles::saveOverAFolderSaysSoAtOnce() {
+  QFETCH(QString, typed);
   QVERIFY(QDir(dir_->path()).mkpath(QStringLiteral("taken.sud/inside")));
   Enter(kPuzzle);
-  ChooseFile(Path("taken.sud"));
-  Boxes().platform_answers = {norvane::kAnswerYes};
+  ChooseFile(Path(typed));
   Do().Save();
-  QCOMPARE(Boxes().platform.size(), 2);  // "File Exists", then the failure
-  QVERIFY(Boxes().platform[1].text.contains(Path("taken.sud")));
-  QCOMPARE(Boxes().platform[1].icon, BoxIcon::Exclamation);
+  QCOMPARE(Boxes().platform.size(), 1);
+  QVERIFY(Boxes().platform[0].text.contains(Path("taken.sud")));
+  QVERIFY(Boxes().platform[0].text.contains(QStringLiteral("folder")));
+  QCOMPARE(Boxes().platform[0].icon, BoxIcon::Exclamation);
   QVERIFY(QFileInfo(Path("taken.sud/inside")).isDir());
+}
+
+// The folder went away after it was chosen: the failed write names the file.
+void TestCommandsFiles::failedSaveNamesTheFile() {
+  Enter(kPuzzle);
+  ChooseFile(Path("gone/p.sud"));
+  Do().Save();
+  QCOMPARE(Boxes().platform.size(), 1);
+  QVERIFY(Boxes().platform[0].text.contains(Path("gone/p.sud")));
+  QVERIFY(!QFileInfo::exists(Path("gone")));
 }
 
 void TestCommandsFiles::saveAfterOpenWritesThePuzzleAsShown() {
@@ -226,7 +238,6 @@ void TestCommandsFiles::openRatesThePuzzle() {
   }
   // An easy puzzle: every sample solves with singles, far below level 3.
   QVERIFY(Level() == QStringLiteral("Level : 1") || Level() == QStringLiteral("Level : 2"));
-  QVERIFY(!Window().IsLoading());
   QVERIFY(TheEngine().GuessingAllowed());
 }
 
@@ -255,7 +266,7 @@ void TestCommandsFiles::openRefusesWrongLengths() {
   QFETCH(QByteArray, bytes);
   QVERIFY(Write(Path(name), bytes));
   Enter(kPuzzle);
-  Window().SetLevelText(QStringLiteral("Level : 2"));
+  Window().Puzzle().SetLevel(QStringLiteral("Level : 2"));
   Do().LoadPuzzleFile(Path(name));
   QCOMPARE(Boxes().platform.size(), 1);
   QCOMPARE(Boxes().platform[0].text, QStringLiteral("Illigal puzzle file"));
@@ -263,7 +274,6 @@ void TestCommandsFiles::openRefusesWrongLengths() {
   QCOMPARE(Boxes().platform[0].icon, BoxIcon::None);
   QCOMPARE(Shown(), QString(81, QLatin1Char('0')));
   QCOMPARE(Level(), QStringLiteral("Level : "));
-  QVERIFY(!Window().IsLoading());
 }
 
 void TestCommandsFiles::openReadsTheRowLayout() {
@@ -290,18 +300,20 @@ void TestCommandsFiles::openReadErrorNamesTheFile() {
     QCOMPARE(Boxes().platform.size(), 1);
     QVERIFY2(Boxes().platform[0].text.contains(Path(name)), qPrintable(Boxes().platform[0].text));
     QCOMPARE(Level(), QStringLiteral("Level : "));
-    QVERIFY(!Window().IsLoading());
   }
 }
 
-void TestCommandsFiles::resetRightAfterOpenShowsTheLastShuffledCopy() {
+// The rating solves shuffled copies of the puzzle; Reset still shows the puzzle as opened.
+void TestCommandsFiles::resetRightAfterOpenShowsTheOpenedPuzzle() {
   QVERIFY(Write(Path("p.sud"), kPuzzle.toLatin1() + "\r\n"));
   Do().LoadPuzzleFile(Path("p.sud"));
-  const QString copy = QString::fromStdString(TheEngine().GetGridString());
+  Enter(kSolution);
   Do().Reset_Grid();
-  QCOMPARE(Shown(), copy);
-  QCOMPARE(Census(copy), Census(kPuzzle));
-  QVERIFY(copy != kPuzzle);
+  QCOMPARE(Shown(), kPuzzle);
+  for (int k = 1; k <= 81; ++k) {
+    const bool given = kPuzzle[k - 1] != QLatin1Char('0');
+    QCOMPARE(Cell(k)->TextColour(), given ? 0u : norvane::test::kFontCol);
+  }
 }
 
 void TestCommandsFiles::openDialogThroughTheRealWidget() {

@@ -66,6 +66,11 @@ class TestCopyPaste : public QObject, public norvane::test::WindowFixture {
   void pasteRefusesWhatIsNoPuzzle();
   void pasteWaitsForARunningSolve();
   void copyAndPasteInACellKeepTheirMeaning();
+  void pasteTakesAFirstLineOfAGrid_data();
+  void pasteTakesAFirstLineOfAGrid();
+  void openDropsAByteOrderMark_data();
+  void openDropsAByteOrderMark();
+  void hugePasteIsRefusedUnread();
 
  private:
   QAction* Item(const char* name) const { return Window().findChild<QAction*>(name); }
@@ -106,7 +111,7 @@ void TestCopyPaste::pastePuzzleFillsAndRates_data() {
 void TestCopyPaste::pastePuzzleFillsAndRates() {
   QFETCH(QString, text);
   Enter(kSolution);
-  Window().SetLevelText(QStringLiteral("Level : 6"));
+  Window().Puzzle().SetLevel(QStringLiteral("Level : 6"));
   SetClipboard(text);
   Cell(5)->setFocus();
   Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
@@ -116,8 +121,7 @@ void TestCopyPaste::pastePuzzleFillsAndRates() {
   }
   QVERIFY2(QRegularExpression("^Level : [1-7]$").match(Level()).hasMatch(), qPrintable(Level()));
   QVERIFY(Boxes().platform.isEmpty());
-  QVERIFY(!Window().IsLoading());
-  QCOMPARE(Do().History().Stack().count(), 1);
+  QCOMPARE(Window().Puzzle().StepCount(), 1);
   QCOMPARE(Item("mnuUndo")->text(), QStringLiteral("Undo Paste puzzle"));
   QCOMPARE(QGuiApplication::clipboard()->text(), text);  // the paste leaves the clipboard as is
 }
@@ -162,9 +166,9 @@ void TestCopyPaste::pasteRefusesWhatIsNoPuzzle() {
   QFETCH(QString, problem);
   Enter(kPuzzle);
   Do().Solve_now();
-  Window().SetLevelText(QStringLiteral("Level : 2"));
+  Window().Puzzle().SetLevel(QStringLiteral("Level : 2"));
   const Look before = Seen();
-  const int steps = Do().History().Stack().count();
+  const int steps = Window().Puzzle().StepCount();
   SetClipboard(text);
   Cell(1)->setFocus();
   Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
@@ -177,7 +181,7 @@ void TestCopyPaste::pasteRefusesWhatIsNoPuzzle() {
   QCOMPARE(box.caption, QStringLiteral("Norvane"));
   QCOMPARE(box.icon, BoxIcon::Exclamation);
   ExpectLook(before);
-  QCOMPARE(Do().History().Stack().count(), steps);
+  QCOMPARE(Window().Puzzle().StepCount(), steps);
   QVERIFY(Boxes().balloons.isEmpty());
 }
 
@@ -193,7 +197,7 @@ void TestCopyPaste::pasteWaitsForARunningSolve() {
   QVERIFY(busy);
   QCOMPARE(Shown(), kSolution);
   QCOMPARE(Level(), QStringLiteral("Level : "));
-  QCOMPARE(Do().History().Stack().undoText(), QStringLiteral("Solve"));
+  QCOMPARE(Window().Puzzle().UndoText(), QStringLiteral("Solve"));
 }
 
 // Ctrl+C copies the cell's own symbol and Ctrl+V pastes into the cell, through the entry check.
@@ -213,6 +217,86 @@ void TestCopyPaste::copyAndPasteInACellKeepTheirMeaning() {
   QCOMPARE(QApplication::focusWidget(), Cell(4));
   QCOMPARE(Item("mnuUndo")->text(), QStringLiteral("Undo Entry in A3"));
   QVERIFY(Boxes().platform.isEmpty());
+}
+
+void TestCopyPaste::pasteTakesAFirstLineOfAGrid_data() {
+  QTest::addColumn<QString>("text");
+  QTest::newRow("81, then the solution") << kPuzzle + "\r\n" + kSolution + "\r\n";
+  QTest::newRow("81, then words") << kPuzzle + "\nPuzzle of the day, hard\n";
+  QTest::newRow("81, then nine lines") << kPuzzle + "\n" + NineLines(kSolution, true);
+  QTest::newRow("byte-order mark, one line") << QChar(QChar::ByteOrderMark) + kPuzzle;
+  QTest::newRow("byte-order mark, nine framed lines")
+      << QChar(QChar::ByteOrderMark) + NineLines(kPuzzle, true);
+}
+
+// A first line of 81 cells is the puzzle, whatever follows, as in a puzzle file; a byte-order
+// mark in front is no character of the puzzle.
+void TestCopyPaste::pasteTakesAFirstLineOfAGrid() {
+  QFETCH(QString, text);
+  SetClipboard(text);
+  Cell(1)->setFocus();
+  Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(Shown(), kPuzzle);
+  QVERIFY(Boxes().platform.isEmpty());
+  QVERIFY2(QRegularExpression("^Level : [1-7]$").match(Level()).hasMatch(), qPrintable(Level()));
+  QCOMPARE(Item("mnuUndo")->text(), QStringLiteral("Undo Paste puzzle"));
+}
+
+void TestCopyPaste::openDropsAByteOrderMark_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QByteArray>("bytes");
+  QTest::newRow("sud layout") << "marked.sud"
+                              << "\xEF\xBB\xBF" + kPuzzle.toLatin1() + "\r\n";
+  QByteArray rows;
+  for (int row = 0; row < 9; ++row) {
+    QByteArrayList values;
+    for (const QChar c : kPuzzle.mid(row * 9, 9)) values << QByteArray(1, c.toLatin1());
+    rows += values.join(' ') + "\r\n";
+  }
+  QTest::newRow("row layout") << "marked.txt"
+                              << "\xEF\xBB\xBF" + rows;
+}
+
+// A file that an editor saved with a UTF-8 byte-order mark opens as the same file without it;
+// the same puzzle pasted with the mark gives the same grid, colours and level.
+void TestCopyPaste::openDropsAByteOrderMark() {
+  QFETCH(QString, name);
+  QFETCH(QByteArray, bytes);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(name);
+  QFile file(path);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(bytes);
+  file.close();
+  norvane::SetFileDialogResponder([path](bool, const QString&) { return path; });
+  Click(norvane::ToolButton::Open);
+  QCOMPARE(Shown(), kPuzzle);
+  QVERIFY(Boxes().platform.isEmpty());
+  const Look opened = Seen();
+
+  Close();
+  Open();  // a fresh program: the same generator, so the same rating
+  SetClipboard(QChar(QChar::ByteOrderMark) + kPuzzle);
+  Item("mnuPastePuzzle")->trigger();
+  ExpectLook(opened);
+}
+
+// Far more text than any puzzle layout: refused with the usual message, naming the length, and
+// the grid stays as it was.
+void TestCopyPaste::hugePasteIsRefusedUnread() {
+  Enter(kPuzzle);
+  const Look before = Seen();
+  const int steps = Window().Puzzle().StepCount();
+  SetClipboard(QString(8'000'000, QLatin1Char('1')) + "\n");
+  Cell(1)->setFocus();
+  Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(Boxes().platform.size(), 1);
+  QCOMPARE(Boxes().platform[0].text.section(QLatin1Char('\n'), 0, 0),
+           QStringLiteral("The clipboard holds no puzzle. It is too long to be a puzzle: 8000001 "
+                          "characters, more than 8192."));
+  QCOMPARE(Boxes().platform[0].icon, BoxIcon::Exclamation);
+  ExpectLook(before);
+  QCOMPARE(Window().Puzzle().StepCount(), steps);
 }
 
 QTEST_MAIN(TestCopyPaste)

@@ -12,24 +12,11 @@
 #include "ui/dialogs/program_info.h"
 #include "ui/dialogs/shell.h"
 #include "ui/modal_helpers.h"
+#include "ui/windows_left.h"
 
 using norvane::Aboutfrm;
 using norvane::EULAfrm;
 using norvane::test::PrivateDesktop;
-
-namespace {
-
-// The top-level widgets left once pending deletions have run, by class name. A test class that
-// ends with any left has leaked a window.
-QStringList WindowsLeft() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QStringList left;
-  for (const QWidget* w : QApplication::topLevelWidgets())
-    left << QString::fromLatin1(w->metaObject()->className());
-  return left;
-}
-
-}  // namespace
 
 // The mail link the about box makes.
 QByteArray AboutMailLink() {
@@ -234,8 +221,7 @@ void TestDialogs::openFailureMessage() {
 }
 
 void TestDialogs::cleanupTestCase() {
-  const QStringList left = WindowsLeft();
-  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
+  QVERIFY(norvane::test::NoWindowLeft());
 }
 
 QTEST_MAIN(TestDialogs)

@@ -15,20 +15,11 @@
 #include "ui/main/frmsolver.h"
 #include "ui/modal_helpers.h"
 #include "ui/program_parts.h"
+#include "ui/windows_left.h"
 
 using norvane::EULAfrm;
 
 namespace {
-
-// The top-level widgets left once pending deletions have run, by class name. A test class that
-// ends with any left has leaked a window.
-QStringList WindowsLeft() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QStringList left;
-  for (const QWidget* w : QApplication::topLevelWidgets())
-    left << QString::fromLatin1(w->metaObject()->className());
-  return left;
-}
 
 void AnswerAgreement(int option) {
   norvane::test::AnswerNextDialog<EULAfrm>([option](EULAfrm* d) {
@@ -113,8 +104,7 @@ void TestFirstRun::fileThatCannotBeCreated() {
 }
 
 void TestFirstRun::cleanupTestCase() {
-  const QStringList left = WindowsLeft();
-  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
+  QVERIFY(norvane::test::NoWindowLeft());
 }
 
 QTEST_MAIN(TestFirstRun)

@@ -12,6 +12,7 @@
 #include "ui/main/cell_edit.h"
 #include "ui/main/frmsolver.h"
 #include "ui/program_parts.h"
+#include "ui/windows_left.h"
 
 using norvane::CellEdit;
 using norvane::Engine;
@@ -20,16 +21,6 @@ using norvane::RGB;
 using norvane::Settings;
 
 namespace {
-
-// The top-level widgets left once pending deletions have run, by class name. A test class that
-// ends with any left has leaked a window.
-QStringList WindowsLeft() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QStringList left;
-  for (const QWidget* w : QApplication::topLevelWidgets())
-    left << QString::fromLatin1(w->metaObject()->className());
-  return left;
-}
 
 const int kColumnStarts[9] = {10, 54, 98, 152, 196, 240, 294, 338, 382};
 
@@ -179,23 +170,24 @@ void TestLayout::gridBoxColourFromSettings() {
 
 void TestLayout::resetColors_data() {
   QTest::addColumn<QString>("text");
-  QTest::addColumn<uint>("before");
+  QTest::addColumn<bool>("program");  // the symbol, or the symbol to come, in the program's ink
   QTest::addColumn<uint>("after");
-  QTest::newRow("empty cell keeps its text colour") << "" << 0x123456u << 0x123456u;
-  QTest::newRow("black symbol stays black") << "5" << 0u << 0u;
-  QTest::newRow("program-placed symbol takes the new colour") << "5" << 255u << 0x00FF00u;
+  QTest::newRow("empty black cell stays black") << "" << false << 0u;
+  // A symbol typed there later shows in the colour of the settings in force.
+  QTest::newRow("empty cell of the program's takes the new colour") << "" << true << 0x00FF00u;
+  QTest::newRow("black symbol stays black") << "5" << false << 0u;
+  QTest::newRow("program-placed symbol takes the new colour") << "5" << true << 0x00FF00u;
 }
 
 void TestLayout::resetColors() {
   QFETCH(QString, text);
-  QFETCH(uint, before);
+  QFETCH(bool, program);
   QFETCH(uint, after);
   Show();
   CellEdit* cell = window_->txtCELL(33);
-  window_->Loading = true;
-  cell->setText(text);
-  window_->Loading = false;
-  cell->SetTextColour(before);
+  window_->Puzzle().Write(33, text);
+  window_->Puzzle().SetInk(33, program ? norvane::Ink::Program : norvane::Ink::Black);
+  QCOMPARE(cell->text(), text);
 
   Settings changed;
   changed.SudBackCol = RGB(1, 2, 3);
@@ -211,8 +203,7 @@ void TestLayout::resetColors() {
 }
 
 void TestLayout::cleanupTestCase() {
-  const QStringList left = WindowsLeft();
-  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
+  QVERIFY(norvane::test::NoWindowLeft());
 }
 
 QTEST_MAIN(TestLayout)

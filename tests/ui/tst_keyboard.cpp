@@ -27,6 +27,8 @@ class TestKeyboard : public QObject, public norvane::test::WindowFixture {
   void tabVisitsEveryCellOnce();
   void tabLeavesTheHelperBox();
   void typingOnAReachedCellReplacesItsSymbol();
+  void typingOnAClickedCellReplacesItsSymbol_data();
+  void typingOnAClickedCellReplacesItsSymbol();
   void popupFromTheKeyboard_data();
   void popupFromTheKeyboard();
 };
@@ -128,6 +130,32 @@ void TestKeyboard::typingOnAReachedCellReplacesItsSymbol() {
   // Tab selects as well; a conflicting digit is refused with the entry check's message.
   Press(Qt::Key_Backtab, Qt::ShiftModifier);
   Type(QStringLiteral("5"));
+  QCOMPARE(Cell(5)->text(), QString());
+  QCOMPARE(Boxes().platform.size(), 1);
+  QVERIFY(Boxes().platform[0].text.startsWith(QStringLiteral("the number 5 is not possible")));
+}
+
+void TestKeyboard::typingOnAClickedCellReplacesItsSymbol_data() {
+  QTest::addColumn<double>("across");  // where the click lands, as a part of the cell's width
+  QTest::newRow("left edge") << 0.1;
+  QTest::newRow("centre") << 0.5;
+  QTest::newRow("right edge") << 0.9;
+}
+
+// A click selects the symbol as arriving by key does, wherever it lands in the cell: the digit
+// typed next takes its place, through the entry check with its message.
+void TestKeyboard::typingOnAClickedCellReplacesItsSymbol() {
+  QFETCH(double, across);
+  Enter(kPuzzle);  // cell 5 holds 7, and 4 is possible there too
+  const QPoint at(static_cast<int>(Cell(5)->width() * across), Cell(5)->height() / 2);
+  QTest::mouseClick(Cell(5), Qt::LeftButton, {}, at);
+  QCOMPARE(QApplication::focusWidget(), Cell(5));
+  Type(QStringLiteral("4"));
+  QCOMPARE(Cell(5)->text(), QStringLiteral("4"));
+  QCOMPARE(QApplication::focusWidget(), Cell(6));
+  QVERIFY(Boxes().platform.isEmpty());
+  QTest::mouseClick(Cell(5), Qt::LeftButton, {}, at);
+  Type(QStringLiteral("5"));  // 5 stands in cell 1 of the same row
   QCOMPARE(Cell(5)->text(), QString());
   QCOMPARE(Boxes().platform.size(), 1);
   QVERIFY(Boxes().platform[0].text.startsWith(QStringLiteral("the number 5 is not possible")));

@@ -12,24 +12,11 @@
 #include "ui/modal_helpers.h"
 #include "ui/msgbox/msgfrm.h"
 #include "ui/program_parts.h"
+#include "ui/windows_left.h"
 
 using norvane::Engine;
 using norvane::frmSOLVER;
 using norvane::ToolbarControl;
-
-namespace {
-
-// The top-level widgets left once pending deletions have run, by class name. A test class that
-// ends with any left has leaked a window.
-QStringList WindowsLeft() {
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  QStringList left;
-  for (const QWidget* w : QApplication::topLevelWidgets())
-    left << QString::fromLatin1(w->metaObject()->className());
-  return left;
-}
-
-}  // namespace
 
 class TestToolbar : public QObject {
   Q_OBJECT
@@ -237,8 +224,7 @@ void TestToolbar::menuCaptions() {
 }
 
 void TestToolbar::cleanupTestCase() {
-  const QStringList left = WindowsLeft();
-  QVERIFY2(left.isEmpty(), qPrintable(QStringLiteral("windows left: ") + left.join(", ")));
+  QVERIFY(norvane::test::NoWindowLeft());
 }
 
 QTEST_MAIN(TestToolbar)

@@ -66,7 +66,7 @@ class TestUndo : public QObject, public WindowFixture {
 
  private:
   QAction* Item(const char* name) const { return Window().findChild<QAction*>(name); }
-  QUndoStack& Stack() const { return Do().History().Stack(); }
+  norvane::Game& Stack() const { return Window().Puzzle(); }
 };
 
 void TestUndo::init() {
@@ -113,7 +113,7 @@ void TestUndo::everyChangeUndoesAndRedoes_data() {
   QTest::newRow("Clear") << Action([](WindowFixture& f) {
     f.Enter(kPuzzle);
     f.Do().Solve_now();
-    f.Window().SetLevelText(QStringLiteral("Level : 4"));
+    f.Window().Puzzle().SetLevel(QStringLiteral("Level : 4"));
   }) << Action([](WindowFixture& f) { f.Click(norvane::ToolButton::Clear); })
                          << "Clear";
   QTest::newRow("Create New") << puzzle << Action([](WindowFixture& f) {
@@ -155,7 +155,7 @@ void TestUndo::everyChangeUndoesAndRedoes() {
   QFETCH(QString, step);
   setup(*this);
   const Look before = Seen();
-  const int steps = Stack().count();
+  const int steps = Stack().StepCount();
   change(*this);
   const Look after = Seen();
   QVERIFY(after.cells != before.cells || after.level != before.level);
@@ -184,8 +184,7 @@ void TestUndo::everyChangeUndoesAndRedoes() {
 
   QCOMPARE(Boxes().platform.size() + Boxes().balloons.size(), boxes);
   QCOMPARE(EngineState(TheEngine()), engine);
-  QVERIFY(!Window().IsLoading());
-  QCOMPARE(Stack().count(), steps + 1);
+  QCOMPARE(Stack().StepCount(), steps + 1);
 }
 
 void TestUndo::whatShowsNoChangeMakesNoStep_data() {
@@ -225,7 +224,7 @@ void TestUndo::whatShowsNoChangeMakesNoStep() {
   Enter(grid);
   change(*this);
   QCOMPARE(Shown(), grid);
-  QCOMPARE(Stack().count(), 0);
+  QCOMPARE(Stack().StepCount(), 0);
   QVERIFY(!Item("mnuUndo")->isEnabled());
   QCOMPARE(Item("mnuUndo")->text(), QStringLiteral("Undo"));
 }
@@ -266,7 +265,7 @@ void TestUndo::theCellsOwnUndoGivesWay() {
   QCOMPARE(Cell(11)->text(), QStringLiteral("7"));
   QCOMPARE(QApplication::focusWidget(), Cell(12));  // where the undone change was
 
-  Stack().clear();
+  Stack().ClearHistory();
   Cell(11)->setFocus();
   Press(Qt::Key_Z, Qt::ControlModifier);
   Press(Qt::Key_Y, Qt::ControlModifier);
@@ -305,9 +304,9 @@ void TestUndo::undoIsHeldBackDuringASolve() {
   Click(norvane::ToolButton::Solve);
   QVERIFY(busy);
   QCOMPARE(Shown(), kSolution);
-  QCOMPARE(Stack().count(), 2);
-  QCOMPARE(Stack().index(), 2);
-  QCOMPARE(Stack().undoText(), QStringLiteral("Solve"));
+  QCOMPARE(Stack().StepCount(), 2);
+  QCOMPARE(Stack().DoneCount(), 2);
+  QCOMPARE(Stack().UndoText(), QStringLiteral("Solve"));
 }
 
 QTEST_MAIN(TestUndo)

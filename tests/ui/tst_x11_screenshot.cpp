@@ -1,38 +1,18 @@
 // The real program on a real X server: started in a folder that already has its settings file,
 // its window is photographed from the screen and the grid is measured on the photograph.
-#include <QFile>
-#include <QGuiApplication>
 #include <QImage>
-#include <QPixmap>
-#include <QProcess>
-#include <QScreen>
-#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ui/x11_driver.h"
 
+using norvane::x11::Is;
+
 namespace {
 
-const QRgb kCell = qRgb(255, 255, 192);  // the default cell colour
-const QRgb kBox = qRgb(255, 255, 255);   // the default grid box colour
-const QRgb kRoot = qRgb(0, 0, 0);        // Xvfb's bare root window
-const int kStarts[9] = {10, 54, 98, 152, 196, 240, 294, 338, 382};
-
-bool Is(const QImage& image, int x, int y, QRgb colour) {
-  return image.valid(x, y) && (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
-}
-
-// The first pixel of the given colour, row by row from the top left; (-1, -1) when none.
-QPoint FirstPixel(const QImage& image, QRgb colour) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (Is(image, x, y, colour)) return {x, y};
-  return {-1, -1};
-}
-
-QImage Screen() {
-  return QGuiApplication::primaryScreen()->grabWindow(0).toImage();
-}
+const QRgb kCell = norvane::x11::kCellColour;
+const QRgb kBox = norvane::x11::kBoxColour;
+const QRgb kRoot = qRgb(0, 0, 0);  // Xvfb's bare root window
+const int* const kStarts = norvane::x11::kCellStarts;
 
 }  // namespace
 
@@ -46,41 +26,15 @@ class tst_x11_screenshot : public QObject {
 void tst_x11_screenshot::gridMatchesTheLayout() {
   if (!norvane::x11::DisplayPresent())
     QSKIP("No X display: run under xvfb-run (scripts/test.sh does).");
-  QTemporaryDir folder;
-  QVERIFY(folder.isValid());
-  const QString program = folder.filePath("norvane");
-  QVERIFY(QFile::copy(NORVANE_APP_PATH, program));
-  QVERIFY(QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner));
-  QFile settings(folder.filePath("SuDoku.ini"));
-  QVERIFY(settings.open(QIODevice::WriteOnly));
-  settings.close();
-
-  QProcess process;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.remove("QT_QPA_PLATFORM");
-  process.setProcessEnvironment(environment);
-  process.setWorkingDirectory(folder.path());
-  process.start(program, {});
-  QVERIFY(process.waitForStarted());
-
-  QImage shot;
-  QPoint yellow(-1, -1);
-  for (int tries = 0; tries < 100 && yellow.x() < 0; ++tries) {
-    QTest::qWait(100);
-    shot = Screen();
-    yellow = FirstPixel(shot, kCell);
-  }
-  process.kill();
-  process.waitForFinished();
-  QVERIFY2(yellow.x() >= 0, "no cell showed on the screen");
-
-  // From the first cell's inside walk left and up to the grid box, then across it.
-  int left = yellow.x();
-  while (left > 0 && !Is(shot, left, yellow.y(), kBox)) --left;
-  while (left > 0 && Is(shot, left - 1, yellow.y(), kBox)) --left;
-  int top = yellow.y();
-  while (top > 0 && !Is(shot, yellow.x(), top, kBox)) --top;
-  while (top > 0 && Is(shot, yellow.x(), top - 1, kBox)) --top;
+  norvane::x11::RunningProgram program;
+  QString why;
+  QVERIFY2(program.Start(why), qPrintable(why));
+  const QImage shot = norvane::x11::Screen();
+  program.Stop();
+  const QPoint box = norvane::x11::FindGridBox(shot);
+  QVERIFY2(box.x() >= 0, "no cell showed on the screen");
+  const int left = box.x();
+  const int top = box.y();
 
   // The grid box: 440 x 440, white at its edges and in the gaps between the blocks.
   QVERIFY(Is(shot, left + 439, top + 2, kBox));

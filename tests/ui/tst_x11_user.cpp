@@ -143,17 +143,12 @@ void tst_x11_user::openedPuzzleIsRatedAndHinted() {
   QVERIFY2(SaveAs(QStringLiteral("opened"), line), qPrintable(error_));
   QCOMPARE(line, kPuzzle);
 
-  // The rating leaves a shuffled copy in the engine, and Reset shows that copy: the same
-  // symbols, moved. (The program takes the clicks in order: Save comes after Reset is done.)
+  // The rating solves shuffled copies of the puzzle; Reset shows the puzzle as opened. (The
+  // program takes the clicks in order: Save comes after Reset is done.)
   program_.ClickButton(kReset);
   QVERIFY2(WaitForFilled(program_.Box(), Givens(kPuzzle), error_), qPrintable(error_));
   QVERIFY2(SaveAs(QStringLiteral("reset-after-open"), line), qPrintable(error_));
-  QVERIFY(line != kPuzzle);
-  QString shuffled = line;
-  QString puzzle = kPuzzle;
-  std::sort(shuffled.begin(), shuffled.end());
-  std::sort(puzzle.begin(), puzzle.end());
-  QCOMPARE(shuffled, puzzle);
+  QCOMPARE(line, kPuzzle);
 
   // The hint asks in a balloon with Yes and No; Yes enters its symbol.
   QVERIFY2(OpenAndRate(QStringLiteral("reset.sud")), qPrintable(error_));
@@ -200,7 +195,12 @@ void tst_x11_user::createdPuzzleOfEveryLevelSolves() {
   for (int level = 1; level <= 7; ++level) {
     const QString where = QStringLiteral("level %1: ").arg(level);
     QVERIFY2(CreateNew(level), qPrintable(where + error_));
-    labels << program_.LevelLabel();
+    // The label may be drawn a moment after the cells.
+    QImage label;
+    const bool changed = WaitFor([&] { return (label = program_.LevelLabel()) != labels.last(); },
+                                 QStringLiteral("the level label to change"), error_);
+    QVERIFY2(changed, qPrintable(where + error_));
+    labels << label;
     QString puzzle;
     QVERIFY2(SaveAs(QStringLiteral("level%1-new").arg(level), puzzle), qPrintable(where + error_));
     QCOMPARE(puzzle.size(), 81);

@@ -75,6 +75,15 @@ void WriteRating(const std::string& puzzle, const RatingDetail& detail, const Cr
       << ", \"level\": " << JsonString(creator.LevelName(detail.index)) << "}\n";
 }
 
+// What rate and create work with: an engine with its geometry set up, and a creator on it that
+// draws from a generator seeded with seed.
+struct CreationParts {
+  explicit CreationParts(std::uint32_t seed) : random(seed) { engine.InitGeometry(); }
+  Engine engine;
+  Random random;
+  Creator creator{engine, random};
+};
+
 }  // namespace
 
 int RunRate(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
@@ -91,15 +100,12 @@ int RunRate(const Args& args, std::istream& in, std::ostream& out, std::ostream&
       return kExitUsage;
     }
   }
-  Engine engine;
-  engine.InitGeometry();
-  Random random(seed);
-  Creator creator(engine, random);
-  creator.InitLevelNames();
+  CreationParts parts(seed);
+  parts.creator.InitLevelNames();
   RatingDetail detail;
   return ForEachPuzzle(in, out, err, [&](const PuzzleLine& line) {
-    creator.RateLevel(line.grid, &detail);
-    WriteRating(line.grid, detail, creator, verbose, out);
+    parts.creator.RateLevel(line.grid, &detail);
+    WriteRating(line.grid, detail, parts.creator, verbose, out);
   });
 }
 
@@ -135,19 +141,16 @@ int RunCreate(const Args& args, std::ostream& out, std::ostream& err) {
     err << "norvane-cli: create needs --level L, a level from 1 to 7\n";
     return kExitUsage;
   }
-  Engine engine;
-  engine.InitGeometry();
-  Random random(seed);
-  Creator creator(engine, random);
-  creator.FillLevelTemplates();
+  CreationParts parts(seed);
+  parts.creator.FillLevelTemplates();
   StreamCheck check;
   for (std::int64_t i = 0; i < count && check.OutputGood(out); ++i) {
-    const std::string grid = creator.PickTemplate(static_cast<int>(*level));
+    const std::string grid = parts.creator.PickTemplate(static_cast<int>(*level));
     if (grid.empty()) {
       err << "norvane-cli: no templates for level " << *level << "\n";
       return check.Finish(1, out, err);
     }
-    out << creator.ShuffleGrid(grid) << "\n";
+    out << parts.creator.ShuffleGrid(grid) << "\n";
   }
   return check.Finish(kExitOk, out, err);
 }

@@ -48,13 +48,26 @@ void CellEdit::CopySettingsFrom(const CellEdit& cell) {
   setVisible(cell.isVisibleTo(cell.parentWidget()));
 }
 
+// A left click selects the cell's symbol, as arriving by keyboard does, so that a digit typed
+// next takes its place (a one-character box refuses a second character).
 void CellEdit::mousePressEvent(QMouseEvent* e) {
   if (e->button() != Qt::RightButton) {
     QLineEdit::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton) selectAll();
     return;
   }
   setFocus(Qt::MouseFocusReason);
   emit RightPressed(index_, e->globalPosition().toPoint());
+}
+
+void CellEdit::mouseReleaseEvent(QMouseEvent* e) {
+  QLineEdit::mouseReleaseEvent(e);
+  if (e->button() == Qt::LeftButton) selectAll();
+}
+
+void CellEdit::mouseMoveEvent(QMouseEvent* e) {
+  if (e->buttons() & Qt::LeftButton) return;  // no dragging a part of the selection away
+  QLineEdit::mouseMoveEvent(e);
 }
 
 void CellEdit::contextMenuEvent(QContextMenuEvent* e) {

@@ -1,10 +1,9 @@
 // The grid commands: solve, reset, clear and the hint.
 #include "ui/main/commands.h"
 
-#include <QByteArray>
-
 #include "creation/creator.h"
 #include "engine/engine.h"
+#include "game/game.h"
 #include "graphics/colours.h"
 #include "ui/main/grid_view.h"
 #include "ui/msgbox/msgfrm.h"
@@ -32,14 +31,10 @@ void Tell(const QString& prompt, BalloonIcon icon, const QString& caption, bool 
   msg_Box(request);
 }
 
-std::string ToStd(const QString& text) {
-  return text.toStdString();
-}
-
 }  // namespace
 
-Commands::Commands(GridView& view, Engine& engine, Creator& creator)
-    : view_(view), engine_(engine), creator_(creator), host_(view), history_(view) {
+Commands::Commands(Game& game, GridView& view, Engine& engine, Creator& creator)
+    : game_(game), view_(view), engine_(engine), creator_(creator), host_(view) {
   engine_.SetHost(&host_);
   creator_.SetHost(&host_);
 }
@@ -49,38 +44,35 @@ Commands::~Commands() {
   creator_.SetHost(nullptr);
 }
 
-int Commands::CellCount() const {
-  return engine_.CellCount();
+void Commands::LoadEngine() {
+  engine_.ResetEngine();
+  for (int k = 1; k <= game_.CellCount(); ++k) {
+    if (!game_.State().IsEmpty(k)) engine_.SetGiven(k, game_.Text(k).toStdString());
+  }
+  game_.GivensFromCells();
 }
 
-QString Commands::SymbolAlphabet() const {
-  return QString::fromStdString(engine_.SymbolAlphabet());
+void Commands::FocusAfter(int k) {
+  if (k > 0) view_.FocusCell(k >= game_.CellCount() ? 1 : k + 1);
 }
 
+// The empty cells take the program's ink before the solver's symbols arrive; only they take
+// symbols, so a shown given is never replaced.
 void Commands::Solve_now() {
   if (busy_) return;
   BusyScope busy(busy_);
-  GridHistory::Step step(history_, QStringLiteral("Solve"));
-  engine_.ResetEngine();
-  view_.SetLoading(true);
-
-  std::vector<bool> wasEmpty(CellCount() + 1, false);
-  int filled = 0;
-  for (int k = 1; k <= CellCount(); ++k) {
-    const QString text = view_.CellText(k);
-    if (!text.isEmpty()) {
-      engine_.SetGiven(k, ToStd(text));
-      ++filled;
-    } else {
-      wasEmpty[k] = true;
-      view_.SetCellColour(k, view_.CurrentSettings().SudFontCol);
-    }
+  Game::Step step(game_, QStringLiteral("Solve"));
+  LoadEngine();
+  std::vector<int> empty;
+  for (int k = 1; k <= game_.CellCount(); ++k) {
+    if (!game_.State().IsEmpty(k)) continue;
+    empty.push_back(k);
+    game_.SetInk(k, Ink::Program);
   }
-  if (filled < kFewestEntries) {
+  if (game_.FilledCount() < kFewestEntries) {
     Tell(QStringLiteral("Sorry this puzzle does not appear to be complete. At least 24 entries "
                         "must be made in the grid."),
          kExclamationOk, QStringLiteral("Incomplete"), true, view_.CurrentSettings());
-    view_.SetLoading(false);
     return;
   }
 
@@ -89,84 +81,54 @@ void Commands::Solve_now() {
                         "difficult,\r\nimpossible or has multiple solutions"),
          kExclamationOk, QStringLiteral("Can't Solve"), true, view_.CurrentSettings());
   }
-  // Only the empty cells take the solver's symbols: a shown given is never replaced.
-  for (int k = 1; k <= CellCount(); ++k) {
+  int last = 0;
+  for (const int k : empty) {
     const std::string candidates = engine_.CandidateString(k);
-    if (wasEmpty[k] && candidates.size() == 1)
-      view_.WriteCell(k, QString::fromStdString(candidates));
+    if (candidates.size() != 1) continue;
+    game_.Write(k, QString::fromStdString(candidates));
+    last = k;
   }
-  view_.SetLoading(false);
+  FocusAfter(last);
 }
 
 void Commands::Reset_Grid() {
   if (busy_) return;
-  GridHistory::Step step(history_, QStringLiteral("Reset"));
-  view_.SetLoading(true);
-  const QString givens = QString::fromStdString(engine_.GetGridString());
+  Game::Step step(game_, QStringLiteral("Reset"));
+  const QString givens = game_.Givens();
   ClearCells(false);
-  FillCells(givens, true);
+  game_.WriteAll(givens);
+  game_.SetGivens(givens);
   view_.FocusCell(1);
-  view_.SetLoading(false);
 }
 
 void Commands::Clear_Grid(bool resetLevel) {
   if (busy_) return;
-  GridHistory::Step step(history_, QStringLiteral("Clear"));
+  Game::Step step(game_, QStringLiteral("Clear"));
   ClearCells(resetLevel);
 }
 
 void Commands::ClearCells(bool resetLevel) {
-  const bool wasLoading = view_.IsLoading();
-  view_.SetLoading(true);
-  engine_.ResetEngine();
-  for (int k = 1; k <= CellCount(); ++k) {
-    view_.WriteCell(k, QString());
-    view_.SetCellColour(k, 0);
+  int lastFilled = 0;
+  for (int k = 1; k <= game_.CellCount(); ++k) {
+    if (!game_.State().IsEmpty(k)) lastFilled = k;
   }
-  if (resetLevel) view_.SetLevelText(QStringLiteral("Level : "));
-  view_.SetLoading(wasLoading);
-}
-
-void Commands::FillCells(const QString& grid, bool toEngine) {
-  for (int k = 1; k <= CellCount(); ++k) {
-    const QString ch = k <= grid.size() ? grid.mid(k - 1, 1) : QStringLiteral("0");
-    view_.WriteCell(k, ch);
-    if (toEngine && ch != QLatin1String("0")) engine_.SetGiven(k, ToStd(ch));
-  }
-}
-
-QString Commands::GridFromCells() const {
-  QString grid;
-  for (int k = 1; k <= CellCount(); ++k) {
-    const QString text = view_.CellText(k);
-    grid += text.isEmpty() ? QStringLiteral("0") : text;
-  }
-  return grid;
+  game_.ClearCells();
+  if (resetLevel) game_.SetLevel(QStringLiteral("Level : "));
+  FocusAfter(lastFilled);
 }
 
 void Commands::Show_Hint() {
   if (busy_) return;
   BusyScope busy(busy_);
-  GridHistory::Step step(history_, QStringLiteral("Hint"));
-  engine_.ResetEngine();
-  const QString alphabet = SymbolAlphabet();
-  int empty = 0;
-  for (int k = 1; k <= CellCount(); ++k) {
-    const QString text = view_.CellText(k);
-    if (alphabet.contains(text)) {
-      engine_.SetGiven(k, ToStd(text));
-    } else {
-      view_.WriteCell(k, QString());
-      view_.SetCellColour(k, view_.CurrentSettings().SudFontCol);
-    }
-    if (view_.CellText(k).isEmpty()) ++empty;
-  }
+  Game::Step step(game_, QStringLiteral("Hint"));
+  LoadEngine();
+  const int empty = game_.CellCount() - game_.FilledCount();
   if (empty == 0) {
     Tell(QStringLiteral("The Soduko is complete - no hints available."), kInformationOk,
          QStringLiteral("Hints"), false, view_.CurrentSettings());
     return;
   }
-  if (empty == CellCount()) {
+  if (empty == game_.CellCount()) {
     Tell(QStringLiteral("The Soduko grid is blank - no hints available."), kInformationOk,
          QStringLiteral("Hints"), false, view_.CurrentSettings());
     return;
@@ -175,7 +137,7 @@ void Commands::Show_Hint() {
   if (hint.empty()) return;
   const int cell = std::stoi(hint.substr(0, 3));
   // The hint goes in like the user's own entry, through the check and its messages.
-  view_.WriteCell(cell, QString::fromStdString(hint.substr(hint.size() - 1)));
+  EnterChecked(cell, QString::fromStdString(hint.substr(hint.size() - 1)));
 }
 
 }  // namespace norvane

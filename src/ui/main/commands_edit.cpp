@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 
 #include "files/puzzle_text.h"
+#include "game/game.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
 #include "ui/msgbox/platform_box.h"
@@ -18,20 +19,20 @@ const char kNoPuzzle[] =
 
 }  // namespace
 
-// Undo writes into the cells that a running solve or rating is still reading: held back like
-// any engine command.
+// Undo would change the puzzle under a running solve or rating: held back like any engine
+// command.
 void Commands::Undo() {
   if (busy_) return;
-  history_.Undo();
+  if (const int first = game_.Undo(); first != 0) view_.FocusCell(first);
 }
 
 void Commands::Redo() {
   if (busy_) return;
-  history_.Redo();
+  if (const int first = game_.Redo(); first != 0) view_.FocusCell(first);
 }
 
 void Commands::CopyPuzzle() {
-  QGuiApplication::clipboard()->setText(GridFromCells());
+  QGuiApplication::clipboard()->setText(game_.Grid());
 }
 
 void Commands::PastePuzzle() {
@@ -42,11 +43,9 @@ void Commands::PastePuzzle() {
                                           view_.ProgramTitle(), BoxIcon::Exclamation});
     return;
   }
-  GridHistory::Step step(history_, QStringLiteral("Paste puzzle"));
-  view_.SetLoading(true);
+  Game::Step step(game_, QStringLiteral("Paste puzzle"));
   ClearCells(true);
-  FillAndRate(pasted.cells);
-  view_.SetLoading(false);
+  LoadAndRate(pasted.cells);
 }
 
 }  // namespace norvane

@@ -3,6 +3,7 @@
 
 #include "files/open_save_dialog.h"
 #include "files/puzzle_file.h"
+#include "game/game.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
 #include "ui/msgbox/platform_box.h"
@@ -27,26 +28,22 @@ void Commands::Open() {
 
 void Commands::LoadPuzzleFile(const QString& path) {
   if (busy_ || path.isEmpty()) return;
-  GridHistory::Step step(history_, QStringLiteral("Open"));
-  view_.SetLoading(true);
+  Game::Step step(game_, QStringLiteral("Open"));
   ClearCells(true);
-  const PuzzleRead read = ReadPuzzleFile(path, CellCount());
+  const PuzzleRead read = ReadPuzzleFile(path, game_.CellCount());
   switch (read.status) {
     case PuzzleRead::Status::Illegal:
       ShowPlatformBox(view_.DialogOwner(),
                       {QStringLiteral("Illigal puzzle file"), view_.ProgramTitle()});
-      view_.SetLoading(false);
       return;
     case PuzzleRead::Status::Error:
       ShowFileError(QStringLiteral("The puzzle file could not be opened:\n") + path +
                     QStringLiteral("\n\n") + read.error);
-      view_.SetLoading(false);
       return;
     case PuzzleRead::Status::Ok:
       break;
   }
-  FillAndRate(read.cells);
-  view_.SetLoading(false);
+  LoadAndRate(read.cells);
 }
 
 void Commands::Save() {
@@ -55,7 +52,12 @@ void Commands::Save() {
       QStringLiteral(" Enter the name of the file to save:"), QString::fromLatin1(kFilter), true);
   if (!fileName) return;
   const QString path = SavePathFor(*fileName);
-  const QString cells = GridFromCells();
+  const QString cells = game_.Grid();
+  if (QFileInfo(path).isDir()) {
+    ShowFileError(QStringLiteral("The puzzle could not be saved to the file:\n") + path +
+                  QStringLiteral("\n\nit is a folder, not a file"));
+    return;
+  }
   if (QFileInfo::exists(path)) {
     const int answer = ShowPlatformBox(
         view_.DialogOwner(),

@@ -1,6 +1,7 @@
-// Creating a new puzzle of a level, and rating the puzzle in the cells.
+// Creating a new puzzle of a level, and rating the puzzle on screen.
 #include "creation/creator.h"
 #include "engine/engine.h"
+#include "game/game.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
 
@@ -8,34 +9,30 @@ namespace norvane {
 
 void Commands::CreateNew(int levelIndex) {
   if (busy_) return;
-  GridHistory::Step step(history_, QStringLiteral("Create New"));
-  view_.SetLoading(true);
+  Game::Step step(game_, QStringLiteral("Create New"));
   ClearCells(true);
   std::string puzzle = creator_.PickTemplate(levelIndex + 1);
-  if (puzzle.empty()) {
-    view_.SetLoading(false);
-    return;
-  }
+  if (puzzle.empty()) return;
   puzzle = creator_.ShuffleGrid(puzzle);
-  engine_.ResetEngine();
-  FillCells(QString::fromStdString(puzzle), true);
+  game_.WriteAll(QString::fromStdString(puzzle));
+  game_.GivensFromCells();
   view_.FocusCell(1);
-  view_.SetLevelText(QStringLiteral("Level : ") +
-                     QString::fromStdString(creator_.LevelName(levelIndex)));
-  view_.SetLoading(false);
+  game_.SetLevel(QStringLiteral("Level : ") +
+                 QString::fromStdString(creator_.LevelName(levelIndex)));
 }
 
 void Commands::Test_Level() {
   if (busy_) return;
   BusyScope busy(busy_);
-  GridHistory::Step step(history_, QStringLiteral("Rating"));
-  const int level = creator_.RateLevel(GridFromCells().toStdString());
-  view_.SetLevelText(QStringLiteral("Level : ") +
-                     QString::fromStdString(creator_.LevelName(level)));
+  Game::Step step(game_, QStringLiteral("Rating"));
+  const int level = creator_.RateLevel(game_.Grid().toStdString());
+  game_.SetLevel(QStringLiteral("Level : ") + QString::fromStdString(creator_.LevelName(level)));
 }
 
-void Commands::FillAndRate(const QString& grid) {
-  FillCells(grid, false);
+void Commands::LoadAndRate(const QString& grid) {
+  game_.WriteAll(grid);
+  game_.GivensFromCells();
+  FocusAfter(game_.CellCount());
   Test_Level();
 }
 

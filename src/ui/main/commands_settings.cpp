@@ -1,6 +1,7 @@
-// The settings dialog, opened from the toolbar.
+// The dialogs: the settings, opened from the toolbar, and the about box.
 #include <QCoreApplication>
 
+#include "ui/dialogs/aboutfrm.h"
 #include "ui/dialogs/settingfrm.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
@@ -13,6 +14,11 @@ void Commands::ShowSettings() {
       view_.IniPath(), [this](const Settings& settings) { view_.ApplySettings(settings); },
       view_.DialogOwner());
   dialog.exec();
+}
+
+void Commands::ShowAbout() {
+  Aboutfrm about(view_.DialogOwner());
+  about.exec();
 }
 
 }  // namespace norvane

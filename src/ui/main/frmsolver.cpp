@@ -16,6 +16,7 @@
 #include "graphics/toolbar_images.h"
 #include "ui/controls/toolbar.h"
 #include "ui/main/cell_edit.h"
+#include "ui/main/command_actions.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_keys.h"
 
@@ -45,8 +46,11 @@ frmSOLVER::frmSOLVER(Engine& engine, Creator& creator, const Settings& settings,
   setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(48))));
   setAttribute(Qt::WA_QuitOnClose);
   Initialize(initialise);
-  commands_ = std::make_unique<Commands>(*this, engine_, creator);
+  commands_ = std::make_unique<Commands>(game_, *this, engine_, creator);
   commands_->SetAppFolder(QCoreApplication::applicationDirPath());
+  actions_ = new CommandActions(*commands_, this, [this] { AfterCommand(); });
+  connect(&game_, &Game::CellChanged, this, &frmSOLVER::DrawCell);
+  connect(&game_, &Game::LevelChanged, levLabel_, &QLabel::setText);
   Load();
 }
 
@@ -172,10 +176,10 @@ void frmSOLVER::Reset_Colors() {
   QPalette pal = p1_->palette();
   pal.setColor(QPalette::Window, ToQColor(settings_.SudBackCol));
   p1_->setPalette(pal);
-  for (CellEdit* cell : cells_) {
-    if (!cell->text().isEmpty() && cell->TextColour() != 0)
-      cell->SetTextColour(settings_.SudFontCol);
-    cell->SetBackColour(settings_.SudSqrCol);
+  cells_[0]->SetBackColour(settings_.SudSqrCol);
+  for (int k = 1; k <= game_.CellCount(); ++k) {
+    DrawCell(k);
+    cells_[k]->SetBackColour(settings_.SudSqrCol);
   }
 }
 

@@ -1,6 +1,6 @@
 // The main window: the grid box P1 with its 81 cells, the toolbar strip Pg1 with the toolbar
-// TB1, the status strip Pg2 and the menus. The cells are the puzzle; the window keeps no other
-// copy of it.
+// TB1, the status strip Pg2 and the menus. The window draws the puzzle model (Game) and forwards
+// the user's input to the commands; it decides nothing about the puzzle.
 //
 //   +---------------------------------------------+
 //   | Pg1 (53 high): TB1                           |
@@ -19,6 +19,7 @@
 #include <memory>
 
 #include "files/settings.h"
+#include "game/game.h"
 #include "ui/main/grid_view.h"
 
 class QAction;
@@ -30,6 +31,7 @@ class QProgressBar;
 namespace norvane {
 
 class CellEdit;
+class CommandActions;
 class Commands;
 class Creator;
 class Engine;
@@ -61,26 +63,17 @@ class frmSOLVER : public QMainWindow, public GridView {
   void SetSettings(const Settings& settings);
   void Reset_Colors();  // applies the colour settings to the grid box and the cells
 
-  // --- Cell entry -----------------------------------------------------------------------------
-  bool Loading = false;  // set while the program itself writes cells: no entry messages
-
-  // --- Commands --------------------------------------------------------------------------------
+  // --- The puzzle and the commands ------------------------------------------------------------
+  Game& Puzzle() { return game_; }
   Commands& commands() const { return *commands_; }
+  CommandActions& Actions() const { return *actions_; }
   void SetAppFolder(const QString& folder);                   // where the file dialogs start
   void SetIniPath(const QString& path) { ini_path_ = path; }  // the settings file
 
   // --- GridView: what the commands use ------------------------------------------------------
-  QString CellText(int k) const override;
-  void WriteCell(int k, const QString& text) override;
-  void SetCellColour(int k, std::uint32_t colour) override;
-  std::uint32_t CellColour(int k) const override;
   void FocusCell(int k) override;
   int FocusedCell() const override;
   QPointF CellScreenPosition(int k) const override;
-  bool IsLoading() const override { return Loading; }
-  void SetLoading(bool on) override { Loading = on; }
-  void SetLevelText(const QString& text) override;
-  QString LevelText() const override;
   QString ProgramTitle() const override { return windowTitle(); }
   void ApplySettings(const Settings& settings) override;
   QString IniPath() const override { return ini_path_; }
@@ -130,30 +123,26 @@ class frmSOLVER : public QMainWindow, public GridView {
   // Menus and toolbar (frmsolver_menus.cpp).
   void BuildMenus();
   void BuildEditMenu();
-  QAction* AddEditAction(const QString& text, const QString& name, const QList<QKeySequence>& keys,
-                         void (Commands::*command)());
   void BuildPopup();
   void BuildToolbar();
   void OnButtonClick(int n);
   void OnButtonCheck(int n, int state);
   void PopUpLevelMenu();
-  void Run(const std::function<void()>& command);  // runs a command, then a pending close
-  void AfterCommand();
-  void ShowAbout();
+  void AfterCommand();  // a close that came during the command, once no command runs
+
+  // Drawing the model (frmsolver_view.cpp).
+  void DrawCell(int k);  // cell k's symbol, and its text colour from its ink
 
   // Cell entry (frmsolver_cells.cpp).
   void ConnectCell(CellEdit* cell);
-  // Every change of cell k's text: the entry check, and an undo step for the user's own entry.
-  void CellTextChanged(int k);
-  void Change(int k);
+  void CellEdited(int k, const QString& text);  // the user changed cell k's text
   void MoveToCell(int k);  // a navigation key's move: the focus, and the cell's symbol selected
   void OpenPopupByKey(int k);
   void CellMouseDown(int k, QPoint globalPos);
   void PopupClick(int k);
-  void FocusNextCell(int k);
-  void ShowEntryMessage(const QString& text);
 
   Engine& engine_;
+  Game game_;
   Settings settings_;
   std::array<CellEdit*, 82> cells_{};
   GradientPane* client_ = nullptr;
@@ -170,10 +159,9 @@ class frmSOLVER : public QMainWindow, public GridView {
   QMenu* mnuLevel_ = nullptr;
   QMenu* mnuEdit_ = nullptr;
   GridKeys* keys_ = nullptr;
-  std::array<QString, 82> shown_{};  // each cell's text after its last change
-  int change_depth_ = 0;             // entry checks running, nested
-  int popupChecked_ = 0;             // the pop-up item that carries the check mark, 0 for none
+  int popupChecked_ = 0;  // the pop-up item that carries the check mark, 0 for none
   std::unique_ptr<Commands> commands_;
+  CommandActions* actions_ = nullptr;
   bool busy_pointer_ = false;   // the busy pointer is on
   bool close_pending_ = false;  // a close came while an engine operation ran
   QString ini_path_;

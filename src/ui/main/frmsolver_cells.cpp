@@ -1,9 +1,8 @@
-// Cell entry: the check that every change of a cell's text passes, the focus move, the undo step
-// of the user's own entry, the right-click pop-up of possible symbols and the grid's keys.
+// Cell entry: what the user types into a cell or chooses from the right-click pop-up goes to the
+// commands, which check it against the puzzle; the grid's keys move the focus.
 #include <QAction>
 #include <QMenu>
 
-#include "engine/engine.h"
 #include "ui/main/cell_edit.h"
 #include "ui/main/commands.h"
 #include "ui/main/frmsolver.h"
@@ -12,87 +11,24 @@
 
 namespace norvane {
 
+// textEdited comes from the user's own edits only, never from the window drawing the model.
 void frmSOLVER::ConnectCell(CellEdit* cell) {
   const int k = cell->Index();
-  // Direct connections: a write runs the whole check, nested, before the writer goes on.
-  connect(
-      cell, &QLineEdit::textChanged, this, [this, k] { CellTextChanged(k); }, Qt::DirectConnection);
+  connect(cell, &QLineEdit::textEdited, this,
+          [this, k](const QString& text) { CellEdited(k, text); });
   connect(cell, &CellEdit::RightPressed, this, &frmSOLVER::CellMouseDown);
   keys_->Watch(cell);
 }
 
-// The user's entry (typed or chosen from the pop-up) is one undo step, with the check's own
-// writes and the focus move inside it. A command's writes belong to the command's step, and
-// writes while Loading is set (a command's, an undo's) make none.
-void frmSOLVER::CellTextChanged(int k) {
-  GridHistory* history = commands_ ? &commands_->History() : nullptr;
-  const bool usersEntry = history && change_depth_ == 0 && !Loading && !history->InStep();
-  GridSnapshot before;
-  if (usersEntry) {
-    before = history->Take();
-    before.cells[k - 1] = shown_[k].isEmpty() ? QLatin1Char('0') : shown_[k][0];
-  }
-  ++change_depth_;
-  Change(k);
-  --change_depth_;
-  shown_[k] = cells_[k]->text();
-  if (usersEntry) {
-    const int n = engine_.GridSize();
-    history->Record(
-        before,
-        QStringLiteral("Entry in %1%2").arg(QChar(u'A' + (k - 1) / n)).arg((k - 1) % n + 1));
-  }
+// The cell shows the model again whatever the verdict: a refused or wiped entry may leave the
+// model as it was.
+void frmSOLVER::CellEdited(int k, const QString& text) {
+  commands_->Enter(k, text);
+  DrawCell(k);
 }
 
 void frmSOLVER::Possible_Numbers(int k) {
-  const int n = engine_.GridSize();
-  const int block = engine_.BlockSize();
-  const int r = (k - 1) / n;
-  const int c = k - 1 - n * r;
-  const int b = block * (r / block) + c / block;
-  PossibleSet = QString::fromStdString(engine_.SymbolAlphabet());
-  for (int i = 0; i < n; ++i) {
-    for (const int other :
-         {engine_.UnitTable(r, i, 0), engine_.UnitTable(i, c, 0), engine_.UnitTable(b, i, 1)}) {
-      if (other == k) continue;
-      const QString text = cells_[other]->text();
-      if (!text.isEmpty()) PossibleSet.remove(text);
-    }
-  }
-}
-
-void frmSOLVER::Change(int k) {
-  CellEdit* cell = cells_[k];
-  const QString alphabet = QString::fromStdString(engine_.SymbolAlphabet());
-  const QString t = cell->text();
-  if (!alphabet.contains(t) || t == QLatin1String("0")) {
-    cell->setText(QString());
-    cell->SetTextColour(settings_.SudFontCol);
-  }
-  const QString now = cell->text();
-  if (!now.isEmpty()) {
-    Possible_Numbers(k);
-    if (!PossibleSet.contains(now)) {
-      if (!Loading) {
-        ShowEntryMessage(QStringLiteral("the number ") + now +
-                         QStringLiteral(" is not possible here.\r\n"
-                                        "It must already have been used in this row,column or "
-                                        "3x3 block"));
-      }
-      cell->setText(QString());
-      return;
-    }
-  }
-  FocusNextCell(k);
-}
-
-void frmSOLVER::FocusNextCell(int k) {
-  const int next = k >= engine_.CellCount() ? 1 : k + 1;
-  cells_[next]->setFocus(Qt::OtherFocusReason);
-}
-
-void frmSOLVER::ShowEntryMessage(const QString& text) {
-  ShowPlatformBox(this, {text, windowTitle(), BoxIcon::None});
+  PossibleSet = game_.Possible(k);
 }
 
 void frmSOLVER::CellMouseDown(int k, QPoint globalPos) {
@@ -104,16 +40,18 @@ void frmSOLVER::CellMouseDown(int k, QPoint globalPos) {
   }
   popupChecked_ = 0;
   if (PossibleSet.isEmpty()) {
-    ShowEntryMessage(
-        QStringLiteral("You must have made an error.\r\nThere are no possible numbers here."));
+    ShowPlatformBox(
+        this,
+        {QStringLiteral("You must have made an error.\r\nThere are no possible numbers here."),
+         windowTitle(), BoxIcon::None});
     return;
   }
-  const QString alphabet = QString::fromStdString(engine_.SymbolAlphabet());
+  const QString alphabet = game_.Alphabet();
   for (const QChar symbol : PossibleSet) {
     const int item = static_cast<int>(alphabet.indexOf(symbol)) + 1;
     if (item >= 1 && item <= 9) popup_[item]->setVisible(true);
   }
-  const QString text = cells_[k]->text();
+  const QString text = game_.Text(k);
   const int own = text.isEmpty() ? 0 : static_cast<int>(alphabet.indexOf(text)) + 1;
   if (own >= 1 && own <= 9) {
     popup_[own]->setChecked(true);
@@ -136,8 +74,9 @@ void frmSOLVER::OpenPopupByKey(int k) {
 }
 
 void frmSOLVER::PopupClick(int k) {
-  const QString alphabet = QString::fromStdString(engine_.SymbolAlphabet());
-  cells_[PopupCell]->setText(k == popupChecked_ ? QString() : alphabet.mid(k - 1, 1));
+  const QString symbol = k == popupChecked_ ? QString() : game_.Alphabet().mid(k - 1, 1);
+  commands_->Enter(PopupCell, symbol);
+  DrawCell(PopupCell);
 }
 
 }  // namespace norvane

@@ -24,20 +24,12 @@ void frmSOLVER::SetAppFolder(const QString& folder) {
   commands_->SetAppFolder(folder);
 }
 
-QString frmSOLVER::CellText(int k) const {
-  return cells_[k]->text();
-}
-
-void frmSOLVER::WriteCell(int k, const QString& text) {
-  cells_[k]->setText(text);
-}
-
-void frmSOLVER::SetCellColour(int k, std::uint32_t colour) {
-  cells_[k]->SetTextColour(colour);
-}
-
-std::uint32_t frmSOLVER::CellColour(int k) const {
-  return cells_[k]->TextColour();
+// Drawing leaves a cell alone where it shows the model already: setText would move its cursor.
+void frmSOLVER::DrawCell(int k) {
+  CellEdit* cell = cells_[k];
+  const QString text = game_.Text(k);
+  if (cell->text() != text) cell->setText(text);
+  cell->SetTextColour(game_.InkOf(k) == Ink::Program ? settings_.SudFontCol : 0);
 }
 
 void frmSOLVER::FocusCell(int k) {
@@ -51,14 +43,6 @@ int frmSOLVER::FocusedCell() const {
 
 QPointF frmSOLVER::CellScreenPosition(int k) const {
   return QPointF(p1_->mapToGlobal(cells_[k]->pos()));
-}
-
-void frmSOLVER::SetLevelText(const QString& text) {
-  levLabel_->setText(text);
-}
-
-QString frmSOLVER::LevelText() const {
-  return levLabel_->text();
 }
 
 void frmSOLVER::ShowBusy(const QString& message, bool show, int value) {

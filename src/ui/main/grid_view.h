@@ -1,10 +1,10 @@
-// What the window's commands need of the window: the cells, their colours, the level label, the
-// busy display and an owner for dialogs. The main window implements it; tests may fake it.
+// What the window's commands need of the window beyond the puzzle model: the focus, where a cell
+// is on screen, the settings, the busy display and an owner for dialogs. The main window
+// implements it; tests may fake it. The cells themselves are drawn from the model (Game).
 #pragma once
 
 #include <QPointF>
 #include <QString>
-#include <cstdint>
 
 #include "files/settings.h"
 
@@ -17,24 +17,14 @@ class GridView {
   virtual ~GridView() = default;
 
   // Cells are numbered 1 .. CellCount row by row.
-  virtual QString CellText(int k) const = 0;
-  // Writes text into cell k; the write passes the cell's entry check, which may refuse it (the
-  // cell is then empty) and shows no message while Loading is set.
-  virtual void WriteCell(int k, const QString& text) = 0;
-  virtual void SetCellColour(int k, std::uint32_t colour) = 0;  // the text colour, as RGB
-  virtual std::uint32_t CellColour(int k) const = 0;            // the text colour, as RGB
   virtual void FocusCell(int k) = 0;
   virtual int FocusedCell() const = 0;  // the cell with the keyboard focus; 0 for none
   // The screen position of cell k's top-left corner, in pixels.
   virtual QPointF CellScreenPosition(int k) const = 0;
 
-  virtual bool IsLoading() const = 0;  // true: the entry check shows no messages
-  virtual void SetLoading(bool on) = 0;
-  virtual void SetLevelText(const QString& text) = 0;
-  virtual QString LevelText() const = 0;
   virtual const Settings& CurrentSettings() const = 0;
-  // Takes new settings: the colours repaint the grid at once (symbols shown in black stay
-  // black), NoAlphaBlending counts from the next balloon box on.
+  // Takes new settings: the colours repaint the grid at once, NoAlphaBlending counts from the
+  // next balloon box on.
   virtual void ApplySettings(const Settings& settings) = 0;
   virtual QString IniPath() const = 0;       // the settings file
   virtual QString ProgramTitle() const = 0;  // the caption of the platform's message boxes

@@ -1,0 +1,104 @@
+#include "ui/main/command_actions.h"
+
+#include <QAction>
+#include <QWidget>
+#include <utility>
+
+#include "game/game.h"
+#include "ui/main/commands.h"
+
+namespace norvane {
+namespace {
+
+const char* const kLevelTexts[kLevelCount] = {"1  (Easy)",     "2", "3", "4", "5", "6",
+                                              "7  (Difficult)"};
+
+// The toolbar buttons that run a command; Create New pops up the level menu instead.
+constexpr std::pair<ToolButton, Command> kButtonCommands[] = {
+    {ToolButton::Open, Command::Open},
+    {ToolButton::Save, Command::Save},
+    {ToolButton::Solve, Command::Solve},
+    {ToolButton::Hint, Command::Hint},
+    {ToolButton::Reset, Command::Reset},
+    {ToolButton::Clear, Command::Clear},
+    {ToolButton::CopyPicture, Command::CopyPicture},
+    {ToolButton::Export, Command::Export},
+    {ToolButton::Settings, Command::Settings},
+};
+
+}  // namespace
+
+CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function<void()> afterEach)
+    : QObject(owner), owner_(owner), after_(std::move(afterEach)) {
+  Commands* c = &commands;
+  Add(Command::Open, QStringLiteral("Open..."), "mnufileOpen", [c] { c->Open(); });
+  Add(Command::Save, QStringLiteral("Save as..."), "mnuSaveas", [c] { c->Save(); });
+  Add(Command::Solve, QStringLiteral("Attempt to Solve"), "actSolve", [c] { c->Solve_now(); });
+  Add(Command::Hint, QStringLiteral("Show Hint for solving"), "actHint", [c] { c->Show_Hint(); });
+  Add(Command::Reset, QStringLiteral("Reset before solving"), "actReset", [c] { c->Reset_Grid(); });
+  Add(Command::Clear, QStringLiteral("Clear the grid"), "actClear", [c] { c->Clear_Grid(true); });
+  Add(Command::CopyPicture, QStringLiteral("Copy picture to clipboard."), "actCopyPicture",
+      [c] { c->CopyPicture(); });
+  Add(Command::Export, QStringLiteral("Export to MS Word."), "actExport", [c] { c->Export(); });
+  Add(Command::Settings, QStringLiteral("Settings"), "actSettings", [c] { c->ShowSettings(); });
+  Add(Command::About, QStringLiteral("About..."), "mnuHelp", [c] { c->ShowAbout(); });
+  Add(Command::Undo, QStringLiteral("Undo"), "mnuUndo", [c] {
+    c->Undo();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
+  Add(Command::Redo, QStringLiteral("Redo"), "mnuRedo", [c] { c->Redo(); })
+      ->setShortcuts(
+          {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
+  Add(Command::CopyPuzzle, QStringLiteral("Copy puzzle"), "mnuCopyPuzzle", [c] {
+    c->CopyPuzzle();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
+  Add(Command::PastePuzzle, QStringLiteral("Paste puzzle"), "mnuPastePuzzle", [c] {
+    c->PastePuzzle();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+V")));
+  for (int i = 0; i < kLevelCount; ++i) {
+    QAction* level = new QAction(QString::fromLatin1(kLevelTexts[i]), owner_);
+    level->setObjectName(QStringLiteral("mnuLev%1").arg(i));
+    level->setData(i);
+    connect(level, &QAction::triggered, this, [this, c, i] {
+      c->CreateNew(i);
+      after_();
+    });
+    levels_[i] = level;
+  }
+  FollowHistory(commands.Puzzle());
+}
+
+QAction* CommandActions::Add(Command command, const QString& text, const char* name,
+                             std::function<void()> run) {
+  QAction* action = new QAction(text, owner_);
+  action->setObjectName(QString::fromLatin1(name));
+  connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
+    run();
+    after_();
+  });
+  actions_[static_cast<int>(command)] = action;
+  return action;
+}
+
+QAction* CommandActions::ForButton(int n) const {
+  for (const auto& [button, command] : kButtonCommands) {
+    if (static_cast<int>(button) == n) return Get(command);
+  }
+  return nullptr;
+}
+
+void CommandActions::FollowHistory(Game& game) {
+  QAction* undo = Get(Command::Undo);
+  QAction* redo = Get(Command::Redo);
+  auto update = [&game, undo, redo] {
+    undo->setEnabled(game.CanUndo());
+    redo->setEnabled(game.CanRedo());
+    const QString undoStep = game.UndoText();
+    const QString redoStep = game.RedoText();
+    undo->setText(undoStep.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + undoStep);
+    redo->setText(redoStep.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + redoStep);
+  };
+  connect(&game, &Game::HistoryChanged, this, update);
+  update();
+}
+
+}  // namespace norvane

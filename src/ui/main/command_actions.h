@@ -1,0 +1,78 @@
+// One QAction per command of the main window, shared by its menu item, its toolbar button and
+// its shortcut. Each action runs its command and then the window's after-command step (a close
+// that waited for the command).
+//
+//   command        object name      menu             toolbar button   keys
+//   Open           mnufileOpen      SuDoku           1
+//   Save           mnuSaveas        SuDoku           2
+//   Level 0 .. 6   mnuLev0 .. 6     Create New>Level 3 (its pop-up)
+//   Solve          actSolve                          4
+//   Hint           actHint                           5
+//   Reset          actReset                          6
+//   Clear          actClear                          7
+//   CopyPicture    actCopyPicture                    8
+//   Export         actExport                         9
+//   Settings       actSettings                       10
+//   About          mnuHelp          the menu bar
+//   Undo, Redo     mnuUndo, mnuRedo Edit                              Ctrl+Z; Ctrl+Shift+Z, Ctrl+Y
+//   CopyPuzzle     mnuCopyPuzzle    Edit                              Ctrl+Shift+C
+//   PastePuzzle    mnuPastePuzzle   Edit                              Ctrl+Shift+V
+#pragma once
+
+#include <QObject>
+#include <array>
+#include <functional>
+
+#include "ui/main/toolbar_buttons.h"
+
+class QAction;
+class QWidget;
+
+namespace norvane {
+
+class Commands;
+class Game;
+
+enum class Command {
+  Open,
+  Save,
+  Solve,
+  Hint,
+  Reset,
+  Clear,
+  CopyPicture,
+  Export,
+  Settings,
+  About,
+  Undo,
+  Redo,
+  CopyPuzzle,
+  PastePuzzle,
+};
+inline constexpr int kCommandCount = static_cast<int>(Command::PastePuzzle) + 1;
+inline constexpr int kLevelCount = 7;
+
+class CommandActions : public QObject {
+  Q_OBJECT
+
+ public:
+  // The actions are children of owner; afterEach runs after every command.
+  CommandActions(Commands& commands, QWidget* owner, std::function<void()> afterEach);
+
+  QAction* Get(Command command) const { return actions_[static_cast<int>(command)]; }
+  QAction* Level(int index) const { return levels_[index]; }  // 0 .. 6
+  // The action of toolbar button n (1 .. 10); null for the Create New button, which pops up the
+  // level menu, and for a number that is no button.
+  QAction* ForButton(int n) const;
+
+ private:
+  QAction* Add(Command command, const QString& text, const char* name, std::function<void()> run);
+  void FollowHistory(Game& game);  // Undo and Redo name their step and are enabled when possible
+
+  QWidget* owner_;
+  std::function<void()> after_;
+  std::array<QAction*, kCommandCount> actions_{};
+  std::array<QAction*, kLevelCount> levels_{};
+};
+
+}  // namespace norvane

@@ -1,0 +1,42 @@
+// The user's own entries: the entry rule with its message, the undo step and the focus move.
+#include "game/game.h"
+#include "ui/main/commands.h"
+#include "ui/main/grid_view.h"
+#include "ui/msgbox/platform_box.h"
+
+namespace norvane {
+namespace {
+
+// The step's name: "Entry in A3" for cell 3.
+QString EntryName(int k, int gridSize) {
+  return QStringLiteral("Entry in %1%2")
+      .arg(QChar(u'A' + (k - 1) / gridSize))
+      .arg((k - 1) % gridSize + 1);
+}
+
+}  // namespace
+
+void Commands::Enter(int k, const QString& text) {
+  const int n = game_.BlockSize() * game_.BlockSize();
+  Game::Step step(game_, EntryName(k, n));
+  EnterChecked(k, text);
+}
+
+// The message shows while the cell still shows the refused symbol; the cell is emptied after.
+void Commands::EnterChecked(int k, const QString& text) {
+  const EntryCheck check = CheckEntry(game_.Grid(), k, text, game_.BlockSize());
+  if (check.verdict == EntryVerdict::Refused) {
+    ShowEntryMessage(QStringLiteral("the number ") + text +
+                     QStringLiteral(" is not possible here.\r\n"
+                                    "It must already have been used in this row,column or "
+                                    "3x3 block"));
+  }
+  game_.Write(k, text);
+  view_.FocusCell(check.nextFocus);
+}
+
+void Commands::ShowEntryMessage(const QString& text) {
+  ShowPlatformBox(view_.DialogOwner(), {text, view_.ProgramTitle(), BoxIcon::None});
+}
+
+}  // namespace norvane
