@@ -4,7 +4,7 @@
 # fuzz/regressions/<target>/.
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
-#                       targets: cli_input settings_file puzzle_file paste_text
+#                       targets: cli_input settings_file puzzle_file paste_text kept_game
 #
 # The build goes into build-fuzz/ (or $NORVANE_FUZZ_BUILD). The inputs a run adds collect in
 # <build>/corpus/<target>/ and are used again by the next run; each run's log is
@@ -18,7 +18,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then targets=(cli_input settings_file puzzle_file paste_text); fi
+if [ ${#targets[@]} -eq 0 ]; then targets=(cli_input settings_file puzzle_file paste_text kept_game); fi
 build=${NORVANE_FUZZ_BUILD:-build-fuzz}
 
 scripts/install-deps.sh
