@@ -29,7 +29,7 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 # Longest input per target: beyond the tool's line limit (4096 characters), the puzzle file's
 # read limit (4096 bytes) and the pasted text's limit (8192 characters), far below the settings
-# file's size limit (1 MiB).
+# file's size limit (1 MiB) and the kept game's (64 KiB; a kept 16 x 16 game is under 3 KiB).
 max_len() {
   case $1 in
     cli_input | paste_text) echo 16384 ;;

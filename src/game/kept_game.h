@@ -49,6 +49,8 @@ QByteArray WriteKeptGame(const KeptGame& game);
 //    numbers, a note outside the alphabet, or notes in a filled cell;
 //  - a level label over kKeptLevelLimit characters or holding a control character;
 //  - elapsed or hints not canonical decimal numbers in 0 .. their limit.
+// The givens need not show in their cells, nor in black: the user may overwrite a given, and
+// Solve takes every filled cell (the program's placements too) as a given.
 std::optional<KeptGame> ReadKeptGame(const QByteArray& bytes, int blockSize);
 
 }  // namespace norvane
