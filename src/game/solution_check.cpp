@@ -30,9 +30,9 @@ SolutionCheck::Status StatusAfterSolve(const Engine& engine, bool solved, const 
   if (solved && !engine.GuessUsed()) return SolutionCheck::Status::Unique;
   const int blockSize = engine.BlockSize();
   const SolutionCount count = CountSolutions(puzzle, blockSize, 2, kSolutionCountBudget);
-  // A solve that gave up is not overruled by a count that found the one solution: the solution
-  // shown must be the engine's.
-  if (!solved && count.found > 0 && count.found < 2) return SolutionCheck::Status::GaveUp;
+  // One solution that the engine did not find: the check gives up rather than show another
+  // solver's grid than the one Solve would show.
+  if (!solved && count.finished && count.found == 1) return SolutionCheck::Status::GaveUp;
   return StatusOfCount(count);
 }
 
