@@ -1,7 +1,6 @@
 #include "desktop/desktop_open.h"
 
 #include <QDesktopServices>
-#include <QFileInfo>
 #include <QMimeDatabase>
 #include <QProcess>
 #include <QStandardPaths>
@@ -58,8 +57,7 @@ bool HasBrowser() {
   const QStringList entries = list.split(QLatin1Char(':'), Qt::SkipEmptyParts);
   return std::any_of(entries.begin(), entries.end(), [](const QString& entry) {
     const QString program = entry.section(QLatin1Char(' '), 0, 0, QString::SectionSkipEmpty);
-    return !QStandardPaths::findExecutable(program).isEmpty() ||
-           (program.contains(QLatin1Char('/')) && QFileInfo(program).isExecutable());
+    return !QStandardPaths::findExecutable(program).isEmpty();  // a name or a path
   });
 }
 

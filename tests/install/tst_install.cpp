@@ -11,7 +11,7 @@
 #include <QtTest>
 
 #include "file_watch.h"
-#include "ui/controls/toolbar_images.h"
+#include "graphics/toolbar_images.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "engine/engine.h"
+#include "graphics/toolbar_images.h"
 #include "ui/controls/toolbar.h"
-#include "ui/controls/toolbar_images.h"
 #include "ui/main/frmsolver.h"
 #include "ui/modal_helpers.h"
 #include "ui/msgbox/msgfrm.h"

@@ -6,7 +6,7 @@
 #include <QImage>
 #include <cstdio>
 
-#include "ui/controls/toolbar_images.h"
+#include "graphics/toolbar_images.h"
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);

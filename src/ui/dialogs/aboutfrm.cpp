@@ -8,7 +8,7 @@
 #include <QVBoxLayout>
 
 #include "graphics/colours.h"
-#include "ui/controls/toolbar_images.h"
+#include "graphics/toolbar_images.h"
 #include "ui/dialogs/program_info.h"
 #include "ui/dialogs/shell.h"
 

@@ -14,7 +14,7 @@
 
 #include "graphics/colours.h"
 #include "graphics/gradient_pane.h"
-#include "ui/controls/toolbar_images.h"
+#include "graphics/toolbar_images.h"
 
 namespace norvane {
 namespace {

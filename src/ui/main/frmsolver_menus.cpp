@@ -4,8 +4,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "graphics/toolbar_images.h"
 #include "ui/controls/toolbar.h"
-#include "ui/controls/toolbar_images.h"
 #include "ui/main/command_actions.h"
 #include "ui/main/commands.h"
 #include "ui/main/frmsolver.h"

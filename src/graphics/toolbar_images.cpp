@@ -1,4 +1,4 @@
-#include "ui/controls/toolbar_images.h"
+#include "graphics/toolbar_images.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,0 +1,76 @@
+#include "files/kept_game_file.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+namespace norvane {
+
+namespace {
+
+void Tell(QString* error, const QString& reason) {
+  if (error != nullptr) *error = reason;
+}
+
+}  // namespace
+
+QString KeptGamePath(const QString& iniPath) {
+  // The folder part stays as it was written: "SuDoku.ini" gives "SuDoku.game", not "./...".
+  const qsizetype slash = iniPath.lastIndexOf(QLatin1Char('/'));
+  return iniPath.left(slash + 1) + QStringLiteral("SuDoku.game");
+}
+
+bool SaveKeptGameFile(const QString& path, const QByteArray& bytes, QString* error) {
+  // commit() misses a write that fell short without an error (a full disk, a file size limit),
+  // so the count is checked here and such a file is discarded.
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    Tell(error, file.errorString());
+    return false;
+  }
+  const qint64 written = file.write(bytes);
+  if (written != bytes.size()) {
+    Tell(error, written < 0 ? file.errorString()
+                            : QStringLiteral("only %1 of its %2 bytes could be written")
+                                  .arg(written)
+                                  .arg(bytes.size()));
+    file.cancelWriting();
+    file.commit();  // discards the temporary file
+    return false;
+  }
+  if (!file.commit()) {
+    Tell(error, file.errorString());
+    return false;
+  }
+  return true;
+}
+
+std::optional<QByteArray> LoadKeptGameFile(const QString& path, QString* error) {
+  // Opening a FIFO or a device for reading may wait for a writer forever: refuse them unopened.
+  const QFileInfo info(path);
+  if (info.isDir()) {
+    Tell(error, QStringLiteral("it is a folder, not a file"));
+    return std::nullopt;
+  }
+  if (info.exists() && !info.isFile()) {
+    Tell(error, QStringLiteral("it is not a regular file"));
+    return std::nullopt;
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    Tell(error, file.errorString());
+    return std::nullopt;
+  }
+  const QByteArray bytes = file.read(kKeptGameFileLimit + 1);
+  if (file.error() != QFileDevice::NoError) {
+    Tell(error, file.errorString());
+    return std::nullopt;
+  }
+  if (bytes.size() > kKeptGameFileLimit) {
+    Tell(error, QStringLiteral("it is larger than %1 bytes").arg(kKeptGameFileLimit));
+    return std::nullopt;
+  }
+  return bytes;
+}
+
+}  // namespace norvane
