@@ -27,6 +27,8 @@ void tst_x11_screenshot::gridMatchesTheLayout() {
   if (!norvane::x11::DisplayPresent())
     QSKIP("No X display: run under xvfb-run (scripts/test.sh does).");
   norvane::x11::RunningProgram program;
+  // The highlights off: only the focused cell's frame is drawn over the cells.
+  program.SetSettingsText("[Play]\nHighlightSameSymbol=0\nHighlightUnits=0\n");
   QString why;
   QVERIFY2(program.Start(why), qPrintable(why));
   const QImage shot = norvane::x11::Screen();
@@ -54,8 +56,9 @@ void tst_x11_screenshot::gridMatchesTheLayout() {
       const int y = top + kStarts[row];
       const QString where = QString("cell %1").arg(row * 9 + column + 1);
       QVERIFY2(Is(shot, x + 22, y + 22, kCell), qPrintable(where));
-      QVERIFY2(Is(shot, x + 3, y + 3, kCell), qPrintable(where));
-      QVERIFY2(Is(shot, x + 41, y + 41, kCell), qPrintable(where));
+      // Inside the focus frame of cell 1 (3 pixels wide, inside the border).
+      QVERIFY2(Is(shot, x + 5, y + 5, kCell), qPrintable(where));
+      QVERIFY2(Is(shot, x + 39, y + 39, kCell), qPrintable(where));
     }
 
   // Each block's first cell starts right after a white gap; the last cell ends at 427.

@@ -54,14 +54,6 @@ inline bool Is(const QImage& image, int x, int y, QRgb colour) {
   return image.valid(x, y) && (image.pixel(x, y) & 0xffffff) == (colour & 0xffffff);
 }
 
-// The first pixel of the colour, row by row from the top left; (-1, -1) when there is none.
-inline QPoint FirstPixel(const QImage& image, QRgb colour) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (Is(image, x, y, colour)) return {x, y};
-  return {-1, -1};
-}
-
 // The smallest rectangle holding every pixel of the colour; a null rectangle when there is none.
 inline QRect ColourBounds(const QImage& image, QRgb colour) {
   QRect bounds;
@@ -100,8 +92,9 @@ inline int DarkPixels(const QImage& image, const QRect& area) {
 
 inline constexpr QRgb kCellColour = qRgb(255, 255, 192);  // the default cell colour
 inline constexpr QRgb kBoxColour = qRgb(255, 255, 255);   // the default grid box colour
-inline constexpr QRgb kMsgColour = qRgb(184, 248, 156);   // the program's balloon colour
-inline constexpr QPoint kBoxInClient(91, 74);             // the grid box in the client area
+inline constexpr int kGridBoxSide = 440;
+inline constexpr QRgb kMsgColour = qRgb(184, 248, 156);  // the program's balloon colour
+inline constexpr QPoint kBoxInClient(91, 74);            // the grid box in the client area
 inline constexpr QSize kClientSize(622, 559);
 inline constexpr int kStatusHeight = 23;
 inline constexpr QPoint kToolbarInClient(10, 2);
@@ -113,15 +106,16 @@ inline constexpr int kCellSize = 45;
 // The grid box's top left on the screen: from the first cell-coloured pixel, left and up to the
 // box's white edge. (-1, -1) when no cell shows.
 inline QPoint FindGridBox(const QImage& shot) {
-  const QPoint yellow = FirstPixel(shot, kCellColour);
-  if (yellow.x() < 0) return yellow;
-  int left = yellow.x();
-  while (left > 0 && !Is(shot, left, yellow.y(), kBoxColour)) --left;
-  while (left > 0 && Is(shot, left - 1, yellow.y(), kBoxColour)) --left;
-  int top = yellow.y();
-  while (top > 0 && !Is(shot, yellow.x(), top, kBoxColour)) --top;
-  while (top > 0 && Is(shot, yellow.x(), top - 1, kBoxColour)) --top;
-  return {left, top};
+  // The box's top edge is the first run of kGridBoxSide white pixels: nothing else in the window
+  // is that white, and the highlighted cells are no longer the plain cell colour.
+  for (int y = 0; y < shot.height(); ++y) {
+    int run = 0;
+    for (int x = 0; x < shot.width(); ++x) {
+      run = Is(shot, x, y, kBoxColour) ? run + 1 : 0;
+      if (run == kGridBoxSide) return {x - kGridBoxSide + 1, y};
+    }
+  }
+  return {-1, -1};
 }
 
 // Cell k (1 .. 81, row by row) on the screen, for the grid box at box.
@@ -320,6 +314,9 @@ class RunningProgram {
  public:
   ~RunningProgram() { Stop(); }
 
+  // What the settings file holds when the program starts; empty by default.
+  void SetSettingsText(const QByteArray& text) { settings_text_ = text; }
+
   // Starts the program and waits until its grid shows; false with the reason in why otherwise.
   bool Start(QString& why) {
     Stop();
@@ -329,7 +326,8 @@ class RunningProgram {
     if (!folder_->isValid() ||
         (!QFile::exists(program) && !QFile::copy(NORVANE_APP_PATH, program)) ||
         !QFile::setPermissions(program, QFile::permissions(program) | QFile::ExeOwner) ||
-        !settings.open(QIODevice::WriteOnly)) {
+        !settings.open(QIODevice::WriteOnly) ||
+        settings.write(settings_text_) != settings_text_.size()) {
       why = QStringLiteral("cannot prepare the program's folder");
       return false;
     }
@@ -381,6 +379,7 @@ class RunningProgram {
  private:
   std::unique_ptr<QTemporaryDir> folder_;
   std::unique_ptr<QProcess> process_;
+  QByteArray settings_text_;
   QPoint box_{-1, -1};
 };
 

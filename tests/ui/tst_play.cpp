@@ -1,0 +1,171 @@
+// Notes and highlights through the real window: Ctrl+digit notes, the Play menu's candidates and
+// clean-up, the notes a placed symbol takes away, the focused cell's highlights, and the two
+// highlight options kept in the settings file after the display settings.
+#include <QAction>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "files/play_options.h"
+#include "ui/commands_fixture.h"
+
+using norvane::CellEdit;
+using norvane::test::kPuzzle;
+
+namespace {
+
+std::uint16_t Bits(std::initializer_list<int> digits) {
+  std::uint16_t bits = 0;
+  for (const int d : digits) bits |= static_cast<std::uint16_t>(1u << (d - 1));
+  return bits;
+}
+
+}  // namespace
+
+class TestPlay : public QObject, public norvane::test::WindowFixture {
+  Q_OBJECT
+
+ private slots:
+  void init() { Open(); }
+  void cleanup() {
+    Close();
+    QVERIFY(norvane::test::NoWindowLeft());
+  }
+
+  void ctrlDigitTogglesANoteInAnEmptyCell();
+  void placedSymbolTakesItsNoteFromItsUnits();
+  void playMenuFillsAndClearsCandidates();
+  void focusedCellIsHighlighted();
+  void notesShowInTheirPlaces();
+  void highlightOptionsAreKeptAfterTheSettings();
+
+ private:
+  QAction* Item(const char* name) const { return Window().findChild<QAction*>(name); }
+};
+
+void TestPlay::ctrlDigitTogglesANoteInAnEmptyCell() {
+  Enter(kPuzzle);  // cell 3 is empty, cell 1 holds 5
+  Cell(3)->setFocus();
+  Press(Qt::Key_4, Qt::ControlModifier);
+  Press(Qt::Key_2, Qt::ControlModifier);
+  QCOMPARE(Cell(3)->Notes(), Bits({2, 4}));
+  QCOMPARE(Cell(3)->text(), QString());
+  QCOMPARE(Item("mnuUndo")->text(), QStringLiteral("Undo Note in A3"));
+  Press(Qt::Key_4, Qt::ControlModifier);
+  QCOMPARE(Cell(3)->Notes(), Bits({2}));
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Cell(3)->Notes(), Bits({2, 4}));
+  Cell(1)->setFocus();
+  Press(Qt::Key_4, Qt::ControlModifier);
+  QCOMPARE(Cell(1)->Notes(), 0);
+  QCOMPARE(Cell(1)->text(), QStringLiteral("5"));
+}
+
+// A3's row holds A7, its column I3, its block B2; I7 shares none of them.
+void TestPlay::placedSymbolTakesItsNoteFromItsUnits() {
+  Enter(kPuzzle);
+  for (const int k : {7, 11, 75, 79}) {
+    Cell(k)->setFocus();
+    Press(Qt::Key_4, Qt::ControlModifier);
+  }
+  Cell(3)->setFocus();
+  Type(QStringLiteral("4"));
+  QCOMPARE(Cell(3)->text(), QStringLiteral("4"));
+  for (const int k : {7, 11, 75}) QCOMPARE(Cell(k)->Notes(), 0);
+  QCOMPARE(Cell(79)->Notes(), Bits({4}));
+  Press(Qt::Key_Z, Qt::ControlModifier);  // the entry and its clean-up are one step
+  QCOMPARE(Cell(3)->text(), QString());
+  for (const int k : {7, 11, 75, 79}) QCOMPARE(Cell(k)->Notes(), Bits({4}));
+}
+
+void TestPlay::playMenuFillsAndClearsCandidates() {
+  Enter(kPuzzle);
+  Item("mnuFillCandidates")->trigger();
+  for (int k = 1; k <= 81; ++k) {
+    Window().Possible_Numbers(k);
+    std::uint16_t expected = 0;
+    if (Cell(k)->text().isEmpty()) {
+      for (const QChar c : Window().PossibleSet) expected |= Bits({c.digitValue()});
+    }
+    QCOMPARE(Cell(k)->Notes(), expected);
+  }
+  QCOMPARE(Cell(3)->Notes(), Bits({1, 2, 4}));
+  Item("mnuClearNotes")->trigger();
+  for (int k = 1; k <= 81; ++k) QCOMPARE(Cell(k)->Notes(), 0);
+  Press(Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(Cell(3)->Notes(), Bits({1, 2, 4}));
+}
+
+void TestPlay::focusedCellIsHighlighted() {
+  Enter(kPuzzle);  // 5 stands at A1, B6 and H9
+  Cell(1)->setFocus();
+  QVERIFY(Cell(1)->Framed());
+  QCOMPARE(Cell(15)->Highlighted(), CellEdit::Highlight::SameSymbol);  // B6
+  QCOMPARE(Cell(72)->Highlighted(), CellEdit::Highlight::SameSymbol);  // H9
+  QCOMPARE(Cell(9)->Highlighted(), CellEdit::Highlight::Unit);         // A9, the row
+  QCOMPARE(Cell(20)->Highlighted(), CellEdit::Highlight::Unit);        // C2, the block
+  QCOMPARE(Cell(41)->Highlighted(), CellEdit::Highlight::None);        // E5
+  Item("mnuHighlightSame")->setChecked(false);
+  QCOMPARE(Cell(15)->Highlighted(), CellEdit::Highlight::None);
+  Item("mnuHighlightUnits")->setChecked(false);
+  QCOMPARE(Cell(9)->Highlighted(), CellEdit::Highlight::None);
+  QVERIFY(Cell(1)->Framed());
+  // A picture of the grid shows no highlight: the focus leaves the cells first.
+  Click(norvane::ToolButton::CopyPicture);
+  QVERIFY(!Cell(1)->Framed());
+}
+
+// Digit 1 sits in the top-left third of the cell, digit 9 in the bottom-right one, in a grey
+// that shows on a light and on a dark cell colour.
+void TestPlay::notesShowInTheirPlaces() {
+  for (const std::uint32_t back : {0xC0FFFFu, 0x202020u}) {
+    norvane::Settings settings = DefaultSettings();
+    settings.SudSqrCol = back;
+    Window().ApplySettings(settings);
+    Window().Puzzle().ClearCells();
+    Window().Puzzle().ToggleNote(41, 1);
+    Cell(1)->setFocus();
+    const QImage shot = Cell(41)->grab().toImage();
+    const QColor background = QColor::fromRgb(back & 0xFF, (back >> 8) & 0xFF, back >> 16);
+    auto inked = [&](QRect part) {
+      for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
+          const QColor c = shot.pixelColor(x, y);
+          if (qAbs(c.lightness() - background.lightness()) > 60) return true;
+        }
+      return false;
+    };
+    const int third = shot.width() / 3;
+    QVERIFY(inked(QRect(4, 4, third - 4, third - 4)));
+    QVERIFY(!inked(QRect(2 * third, 2 * third, third - 4, third - 4)));
+  }
+}
+
+void TestPlay::highlightOptionsAreKeptAfterTheSettings() {
+  QTemporaryDir dir;
+  const QString ini = dir.filePath(QStringLiteral("SuDoku.ini"));
+  QFile file(ini);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.close();
+  Window().SetIniPath(ini);
+  Item("mnuHighlightUnits")->setChecked(false);
+  QVERIFY(QFile(ini).open(QIODevice::ReadOnly));
+  QFile written(ini);
+  QVERIFY(written.open(QIODevice::ReadOnly));
+  const QByteArray text = written.readAll();
+  QVERIFY2(text.indexOf("[Setting]") >= 0 && text.indexOf("[Setting]") < text.indexOf("[Play]"),
+           text.constData());
+  QVERIFY(!text.contains("SudBackCol"));  // the four keys are not written by this
+  const norvane::PlayOptions read = norvane::ReadPlayOptions(ini);
+  QVERIFY(read.HighlightSameSymbol);
+  QVERIFY(!read.HighlightUnits);
+  // A new window takes them from the file.
+  Close();
+  Open();
+  Window().SetIniPath(ini);
+  QVERIFY(!Item("mnuHighlightUnits")->isChecked());
+  QVERIFY(Item("mnuHighlightSame")->isChecked());
+}
+
+QTEST_MAIN(TestPlay)
+#include "tst_play.moc"
