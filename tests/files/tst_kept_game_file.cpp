@@ -9,7 +9,10 @@
 #include <QtTest>
 #include <csignal>
 
+#include "../common/file_size_limit.h"
 #include "files/kept_game_file.h"
+
+using norvane::test::FileSizeLimit;
 
 namespace {
 
@@ -22,26 +25,6 @@ QByteArray ReadAll(const QString& path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
 }
-
-// Lowers the file size limit while it lives: writes beyond it fail with EFBIG.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of the process
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 const QByteArray kGame = "NorvaneGame 1\nsymbols 1230000000000004\n";
 

@@ -15,6 +15,7 @@
 #include <QtTest>
 #include <csignal>
 
+#include "../common/file_size_limit.h"
 #include "files/open_save_dialog.h"
 #include "files/puzzle_file.h"
 
@@ -22,6 +23,8 @@ using norvane::PuzzleRead;
 using Status = norvane::PuzzleRead::Status;
 
 Q_DECLARE_METATYPE(Status)
+
+using norvane::test::FileSizeLimit;
 
 namespace {
 
@@ -51,27 +54,6 @@ bool WriteAll(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly) && f.write(bytes) == bytes.size();
 }
-
-// Limits the size of every file this process writes, so that a write fails even for root;
-// undone when it goes out of scope.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead of the process
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, oldHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*oldHandler_)(int) = nullptr;
-};
 
 // What a test saw of the file dialog while it was open.
 struct DialogSeen {
