@@ -22,6 +22,14 @@ std::vector<int> UnitCellsOf(int k, int blockSize) {
   return cells;
 }
 
+bool SharesUnit(int a, int b, int blockSize) {
+  const int n = blockSize * blockSize;
+  const int rowA = (a - 1) / n, columnA = (a - 1) % n;
+  const int rowB = (b - 1) / n, columnB = (b - 1) % n;
+  return rowA == rowB || columnA == columnB ||
+         (rowA / blockSize == rowB / blockSize && columnA / blockSize == columnB / blockSize);
+}
+
 QString PossibleSymbols(const QString& grid, int k, int blockSize) {
   const std::vector<int> units = UnitCellsOf(k, blockSize);
   auto shownElsewhere = [&](QChar symbol) {
@@ -40,7 +48,7 @@ QString PossibleSymbols(const QString& grid, int k, int blockSize) {
 EntryCheck CheckEntry(const QString& grid, int k, const QString& text, int blockSize) {
   const int count = static_cast<int>(grid.size());
   EntryCheck check;
-  check.nextFocus = k >= count ? 1 : k + 1;
+  check.nextFocus = CellAfter(k, count);
   if (text.isEmpty()) return check;
   if (text.size() != 1 || !SymbolAlphabetFor(blockSize).contains(text[0])) {
     check.verdict = EntryVerdict::Wiped;

@@ -20,6 +20,14 @@ QString SymbolAlphabetFor(int blockSize);
 // cell of the row, of the column and of the block, in that order.
 std::vector<int> UnitCellsOf(int k, int blockSize);
 
+// True when cells a and b lie in one row, column or block.
+bool SharesUnit(int a, int b, int blockSize);
+
+// The cell after k in reading order; after the last of cellCount cells, the first.
+inline int CellAfter(int k, int cellCount) {
+  return k >= cellCount ? 1 : k + 1;
+}
+
 // The symbols no other cell of k's row, column and block shows, in alphabet order. Cell k's own
 // symbol stays in unless another cell of those units shows it too.
 QString PossibleSymbols(const QString& grid, int k, int blockSize);

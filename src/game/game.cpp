@@ -1,8 +1,5 @@
 #include "game/game.h"
 
-#include <algorithm>
-#include <utility>
-
 namespace norvane {
 
 Game::Game(int blockSize, QObject* parent)

@@ -64,6 +64,14 @@ TEST(PossibleSymbolsTest, NoneWhenTheUnitsShowEverySymbol) {
   EXPECT_EQ(PossibleSymbols(grid, 1, 3), QString());
 }
 
+TEST(SharesUnitTest, RowColumnOrBlock) {
+  EXPECT_TRUE(SharesUnit(1, 9, 3));    // A1, A9: the row
+  EXPECT_TRUE(SharesUnit(1, 73, 3));   // A1, I1: the column
+  EXPECT_TRUE(SharesUnit(1, 21, 3));   // A1, C3: the block
+  EXPECT_FALSE(SharesUnit(1, 41, 3));  // A1, E5
+  EXPECT_FALSE(SharesUnit(3, 13, 3));  // A3, B4: neighbours across a block edge
+}
+
 TEST(SymbolAlphabetTest, FollowsTheBlockSize) {
   EXPECT_EQ(SymbolAlphabetFor(2), QStringLiteral("1234"));
   EXPECT_EQ(SymbolAlphabetFor(3), QStringLiteral("123456789"));

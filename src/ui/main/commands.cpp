@@ -4,7 +4,6 @@
 #include "creation/creator.h"
 #include "engine/engine.h"
 #include "game/game.h"
-#include "graphics/colours.h"
 #include "ui/main/grid_view.h"
 #include "ui/msgbox/msgfrm.h"
 
@@ -14,20 +13,12 @@ namespace {
 constexpr int kFewestEntries = 24;  // a puzzle needs this many filled cells to be solved
 constexpr BalloonIcon kExclamationOk = BalloonIcon::Exclamation;
 constexpr BalloonIcon kInformationOk = BalloonIcon::Information;
-constexpr int kBoxIntensity = 60;
 
-// A balloon in the message-box colour, with an OK button and no check box or custom buttons,
-// with or without its shadow as the window's settings say.
+// A window balloon with an OK button and no check box or custom buttons.
 void Tell(const QString& prompt, BalloonIcon icon, const QString& caption, bool noPointer,
           const Settings& settings) {
-  BalloonRequest request;
-  request.prompt = prompt;
-  request.caption = caption;
-  request.icon = icon;
+  BalloonRequest request = WindowBalloon(prompt, caption, icon, settings);
   request.noPointer = noPointer;
-  request.colour = kMsgColour;
-  request.intensity = kBoxIntensity;
-  request.shadow = BalloonShadow(settings);
   msg_Box(request);
 }
 
@@ -53,7 +44,7 @@ void Commands::LoadEngine() {
 }
 
 void Commands::FocusAfter(int k) {
-  if (k > 0) view_.FocusCell(k >= game_.CellCount() ? 1 : k + 1);
+  if (k > 0) view_.FocusCell(CellAfter(k, game_.CellCount()));
 }
 
 // The empty cells take the program's ink before the solver's symbols arrive; only they take

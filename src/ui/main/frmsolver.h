@@ -140,6 +140,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   // The focused cell framed; the cells holding its symbol shaded and that digit's notes
   // emphasised; its row, column and block tinted; as the Play options say.
   void UpdateHighlights();
+  void HighlightCell(int k, int focused);  // cell k's part of it; focused 0 for none
 
   // Cell entry (frmsolver_cells.cpp).
   void ConnectCell(CellEdit* cell);

@@ -32,28 +32,34 @@ void frmSOLVER::DrawCell(int k) {
   const QString text = game_.Text(k);
   if (cell->text() != text) cell->setText(text);
   cell->SetTextColour(game_.InkOf(k) == Ink::Program ? settings_.SudFontCol : 0);
-  UpdateHighlights();
+  // Another cell's change leaves the rest of the highlights as they are.
+  const int focused = FocusedCell();
+  if (k == focused) {
+    UpdateHighlights();
+  } else {
+    HighlightCell(k, focused);
+  }
 }
 
 void frmSOLVER::UpdateHighlights() {
   const int focused = FocusedCell();
-  const QChar symbol = focused != 0 ? game_.Grid()[focused - 1] : QLatin1Char('0');
+  for (int k = 1; k <= game_.CellCount(); ++k) HighlightCell(k, focused);
+}
+
+void frmSOLVER::HighlightCell(int k, int focused) {
+  const QString& symbols = game_.State().symbols;
+  const QChar symbol = focused != 0 ? symbols[focused - 1] : QLatin1Char('0');
   const bool same = play_.HighlightSameSymbol && symbol != QLatin1Char('0');
-  std::vector<bool> inUnits(static_cast<std::size_t>(game_.CellCount()) + 1, false);
-  if (focused != 0 && play_.HighlightUnits) {
-    for (const int k : UnitCellsOf(focused, game_.BlockSize())) inUnits[k] = true;
+  CellEdit::Highlight highlight = CellEdit::Highlight::None;
+  if (same && symbols[k - 1] == symbol) {
+    highlight = CellEdit::Highlight::SameSymbol;
+  } else if (play_.HighlightUnits && focused != 0 && k != focused &&
+             SharesUnit(k, focused, game_.BlockSize())) {
+    highlight = CellEdit::Highlight::Unit;
   }
+  cells_[k]->SetHighlight(highlight, k == focused);
   const int emphasised = same ? static_cast<int>(game_.Alphabet().indexOf(symbol)) + 1 : 0;
-  for (int k = 1; k <= game_.CellCount(); ++k) {
-    CellEdit::Highlight highlight = CellEdit::Highlight::None;
-    if (same && game_.Grid()[k - 1] == symbol) {
-      highlight = CellEdit::Highlight::SameSymbol;
-    } else if (inUnits[k] && k != focused) {
-      highlight = CellEdit::Highlight::Unit;
-    }
-    cells_[k]->SetHighlight(highlight, k == focused);
-    cells_[k]->SetNotes(game_.Notes(k), emphasised);
-  }
+  cells_[k]->SetNotes(game_.Notes(k), emphasised);
 }
 
 void frmSOLVER::SetIniPath(const QString& path) {

@@ -10,29 +10,34 @@ namespace norvane {
 namespace {
 
 constexpr int kHintOffset = 22;
-constexpr int kHintIntensity = 60;
+constexpr int kBalloonIntensity = 60;
 
 QString FromView(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// The hint's balloon: "Hints" boxes in the message-box colour, pointing at the mouse unless a
-// point is given.
+// The hint's balloons point at the mouse unless a point is given.
 BalloonRequest HintBalloon(std::string_view prompt, const QString& caption, BalloonIcon icon,
                            BalloonButtons buttons, const Settings& settings) {
-  BalloonRequest request;
-  request.prompt = FromView(prompt);
-  request.caption = caption;
-  request.icon = icon;
+  BalloonRequest request = WindowBalloon(FromView(prompt), caption, icon, settings);
   request.buttons = buttons;
   request.noPointer = false;
-  request.colour = kMsgColour;
-  request.intensity = kHintIntensity;
-  request.shadow = BalloonShadow(settings);
   return request;
 }
 
 }  // namespace
+
+BalloonRequest WindowBalloon(const QString& prompt, const QString& caption, BalloonIcon icon,
+                             const Settings& settings) {
+  BalloonRequest request;
+  request.prompt = prompt;
+  request.caption = caption;
+  request.icon = icon;
+  request.colour = kMsgColour;
+  request.intensity = kBalloonIntensity;
+  request.shadow = BalloonShadow(settings);
+  return request;
+}
 
 void WindowHost::Yield() {
   if (since_events_.isValid() && since_events_.elapsed() < kYieldIntervalMs) return;

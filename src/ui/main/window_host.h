@@ -9,10 +9,17 @@
 #include <QElapsedTimer>
 
 #include "engine/host.h"
+#include "files/settings.h"
+#include "ui/msgbox/balloon_request.h"
 
 namespace norvane {
 
 class GridView;
+
+// A balloon of the main window's: in the message-box colour with shadow intensity 60, its shadow
+// as the window's settings say; an OK button, centred without a tail unless changed.
+BalloonRequest WindowBalloon(const QString& prompt, const QString& caption, BalloonIcon icon,
+                             const Settings& settings);
 
 class WindowHost : public EngineHost {
  public:
