@@ -47,6 +47,7 @@ int main(int argc, char** argv) {
   });
   window.SetAppFolder(places.Portable ? startup->AppFolder : norvane::UserDocumentsFolder());
   window.SetIniPath(startup->IniPath);
+  window.RestoreKeptGame();
   window.show();
   return app.exec();
 }

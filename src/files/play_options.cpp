@@ -27,13 +27,15 @@ PlayOptions ReadPlayOptions(const QString& iniPath) {
   PlayOptions options;
   options.HighlightSameSymbol = ReadFlag(ini, "HighlightSameSymbol", defaults.HighlightSameSymbol);
   options.HighlightUnits = ReadFlag(ini, "HighlightUnits", defaults.HighlightUnits);
+  options.ShowTime = ReadFlag(ini, "ShowTime", defaults.ShowTime);
   return options;
 }
 
 std::optional<QString> WritePlayOptions(const PlayOptions& options, const QString& iniPath) {
   return WriteIniValues(QString::fromLatin1(kPlaySection),
                         {{QStringLiteral("HighlightSameSymbol"), Flag(options.HighlightSameSymbol)},
-                         {QStringLiteral("HighlightUnits"), Flag(options.HighlightUnits)}},
+                         {QStringLiteral("HighlightUnits"), Flag(options.HighlightUnits)},
+                         {QStringLiteral("ShowTime"), Flag(options.ShowTime)}},
                         iniPath, QString::fromLatin1(kSettingsSection));
 }
 

@@ -6,6 +6,7 @@
 //   [Play]
 //   HighlightSameSymbol=1
 //   HighlightUnits=1
+//   ShowTime=0
 #pragma once
 
 #include <QString>
@@ -18,13 +19,14 @@ inline constexpr char kPlaySection[] = "Play";
 struct PlayOptions {
   bool HighlightSameSymbol = true;  // shade the cells that hold the focused cell's symbol
   bool HighlightUnits = true;       // tint the focused cell's row, column and block
+  bool ShowTime = false;            // the time spent on the puzzle in the status strip
 };
 
 // The options from the settings file; a missing file, section or key, or a value other than 0 or
 // 1, gives the default.
 PlayOptions ReadPlayOptions(const QString& iniPath);
 
-// Writes both options into the section "Play" (adding an empty section "Setting" first when the
+// Writes the options into the section "Play" (adding an empty section "Setting" first when the
 // file has none, so that "Play" follows it). Returns the reason in words when the file was not
 // written; nothing when it was.
 std::optional<QString> WritePlayOptions(const PlayOptions& options, const QString& iniPath);

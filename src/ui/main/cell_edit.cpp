@@ -14,6 +14,7 @@ const QColor kFrameColour(30, 80, 200);
 constexpr int kFrameWidth = 3;
 const QColor kSameSymbolWash(40, 110, 230, 80);
 const QColor kUnitWash(40, 110, 230, 28);
+const QColor kWrongColour(220, 0, 0);
 
 }  // namespace
 
@@ -97,6 +98,12 @@ void CellEdit::SetHighlight(Highlight highlight, bool framed) {
   update();
 }
 
+void CellEdit::SetMarkedWrong(bool wrong) {
+  if (wrong == wrong_) return;
+  wrong_ = wrong;
+  update();
+}
+
 void CellEdit::paintEvent(QPaintEvent* e) {
   QLineEdit::paintEvent(e);
   QPainter p(this);
@@ -105,9 +112,15 @@ void CellEdit::paintEvent(QPaintEvent* e) {
   p.setPen(QColor(0, 0, 0));
   p.setBrush(Qt::NoBrush);
   p.drawRect(rect().adjusted(0, 0, -1, -1));
+  qreal inset = 2.5;  // the first frame lies inside the border
+  if (wrong_) {
+    p.setPen(QPen(kWrongColour, kFrameWidth));
+    p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    inset += kFrameWidth;
+  }
   if (framed_) {
     p.setPen(QPen(kFrameColour, kFrameWidth));
-    p.drawRect(QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5));  // inside the border
+    p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
   }
 }
 

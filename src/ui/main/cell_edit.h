@@ -27,6 +27,9 @@ class CellEdit : public QLineEdit {
   // notes: bit d - 1 for digit d (1 .. 9); emphasised: the digit whose note stands out, 0 none.
   void SetNotes(std::uint16_t notes, int emphasised);
   void SetHighlight(Highlight highlight, bool framed);
+  // Marked wrong by the check: a red frame, with the focus frame inside it.
+  void SetMarkedWrong(bool wrong);
+  bool MarkedWrong() const { return wrong_; }
   std::uint16_t Notes() const { return notes_; }
   Highlight Highlighted() const { return highlight_; }
   bool Framed() const { return framed_; }
@@ -56,6 +59,7 @@ class CellEdit : public QLineEdit {
   int emphasised_ = 0;
   Highlight highlight_ = Highlight::None;
   bool framed_ = false;
+  bool wrong_ = false;
 };
 
 }  // namespace norvane

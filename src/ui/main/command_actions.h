@@ -19,6 +19,7 @@
 //   PastePuzzle    mnuPastePuzzle   Edit                              Ctrl+Shift+V
 //   FillCandidates mnuFillCandidates Play
 //   ClearNotes     mnuClearNotes    Play
+//   Check          mnuCheck         Play                              F7
 #pragma once
 
 #include <QObject>
@@ -52,8 +53,9 @@ enum class Command {
   PastePuzzle,
   FillCandidates,
   ClearNotes,
+  Check,
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::ClearNotes) + 1;
+inline constexpr int kCommandCount = static_cast<int>(Command::Check) + 1;
 inline constexpr int kLevelCount = 7;
 
 class CommandActions : public QObject {

@@ -96,6 +96,8 @@ void Commands::Clear_Grid(bool resetLevel) {
   if (busy_) return;
   Game::Step step(game_, QStringLiteral("Clear"));
   ClearCells(resetLevel);
+  clock_.Reset();
+  hints_ = 0;
 }
 
 void Commands::ClearCells(bool resetLevel) {
@@ -110,6 +112,13 @@ void Commands::ClearCells(bool resetLevel) {
 
 void Commands::Show_Hint() {
   if (busy_) return;
+  if (GiveHint()) {
+    ++hints_;
+    AfterPlay();
+  }
+}
+
+bool Commands::GiveHint() {
   BusyScope busy(busy_);
   Game::Step step(game_, QStringLiteral("Hint"));
   LoadEngine();
@@ -117,18 +126,19 @@ void Commands::Show_Hint() {
   if (empty == 0) {
     Tell(QStringLiteral("The Soduko is complete - no hints available."), kInformationOk,
          QStringLiteral("Hints"), false, view_.CurrentSettings());
-    return;
+    return false;
   }
   if (empty == game_.CellCount()) {
     Tell(QStringLiteral("The Soduko grid is blank - no hints available."), kInformationOk,
          QStringLiteral("Hints"), false, view_.CurrentSettings());
-    return;
+    return false;
   }
   const std::string hint = engine_.FindHint();
-  if (hint.empty()) return;
+  if (hint.empty()) return false;
   const int cell = std::stoi(hint.substr(0, 3));
   // The hint goes in like the user's own entry, through the check and its messages.
   EnterChecked(cell, QString::fromStdString(hint.substr(hint.size() - 1)));
+  return true;
 }
 
 }  // namespace norvane

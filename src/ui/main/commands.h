@@ -16,6 +16,8 @@
 
 #include <QString>
 
+#include "game/kept_game.h"
+#include "game/play_clock.h"
 #include "ui/main/window_host.h"
 
 namespace norvane {
@@ -71,6 +73,20 @@ class Commands {
   void ShowSettings();  // pending events run first, then the settings dialog, modal
   void ShowAbout();
 
+  // --- Playing: the check, the time and the finish (commands_play.cpp) ------------------------
+  // The user's entries against the puzzle's solution: the wrong ones are marked (GridView::
+  // MarkWrong) and a balloon says what was found. The puzzle is the givens; with none (a puzzle
+  // typed in), the grid as shown.
+  void Check();
+  // The time spent on the puzzle: started by Create New, Open and Paste, and by an entry while
+  // it is not running; set back by Clear; stopped when the user finishes the puzzle.
+  PlayClock& Clock() { return clock_; }
+  int HintsUsed() const { return hints_; }
+  // The game in progress as kept between runs, and putting a kept game back (outside the undo
+  // history, which starts empty).
+  KeptGame Kept() const;
+  void Restore(const KeptGame& kept);
+
   // --- Undo and the puzzle as text (commands_edit.cpp) -----------------------------------------
   void Undo();  // the last step undone; ignored while an engine operation runs
   void Redo();  // the last undone step done again; ignored likewise
@@ -103,7 +119,12 @@ class Commands {
   void LoadAndRate(const QString& grid);
   // text into cell k through the entry rule, with the message of a refusal; the focus moves on.
   void EnterChecked(int k, const QString& text);
-  void FocusAfter(int k);  // the focus to the cell after k (after the last: the first)
+  void FocusAfter(int k);
+  bool GiveHint();  // the hint's work; false when none was given
+  void StartPuzzle();    // a new puzzle: the time from nothing, no hints taken
+  // After an entry or a hint: the time starts if it has not (the first entry into a blank grid),
+  // and the finish balloon shows once the grid is solved.
+  void AfterPlay();  // the focus to the cell after k (after the last: the first)
   void ShowFileError(const QString& text);
   void ShowEntryMessage(const QString& text);
 
@@ -114,6 +135,8 @@ class Commands {
   WindowHost host_;
   bool busy_ = false;
   QString app_folder_;
+  PlayClock clock_;
+  int hints_ = 0;
 };
 
 }  // namespace norvane

@@ -16,8 +16,11 @@ QString CellLabel(int k, int gridSize) {
 
 void Commands::Enter(int k, const QString& text) {
   const int n = game_.BlockSize() * game_.BlockSize();
-  Game::Step step(game_, QStringLiteral("Entry in ") + CellLabel(k, n));
-  EnterChecked(k, text);
+  {
+    Game::Step step(game_, QStringLiteral("Entry in ") + CellLabel(k, n));
+    EnterChecked(k, text);
+  }
+  AfterPlay();
 }
 
 void Commands::ToggleNote(int k, int digit) {

@@ -16,6 +16,7 @@ void Commands::CreateNew(int levelIndex) {
   puzzle = creator_.ShuffleGrid(puzzle);
   game_.WriteAll(QString::fromStdString(puzzle));
   game_.GivensFromCells();
+  StartPuzzle();
   view_.FocusCell(1);
   game_.SetLevel(QStringLiteral("Level : ") +
                  QString::fromStdString(creator_.LevelName(levelIndex)));
@@ -32,6 +33,7 @@ void Commands::Test_Level() {
 void Commands::LoadAndRate(const QString& grid) {
   game_.WriteAll(grid);
   game_.GivensFromCells();
+  StartPuzzle();
   FocusAfter(game_.CellCount());
   Test_Level();
 }

@@ -50,6 +50,7 @@ frmSOLVER::frmSOLVER(Engine& engine, Creator& creator, const Settings& settings,
   commands_->SetAppFolder(QCoreApplication::applicationDirPath());
   actions_ = new CommandActions(*commands_, this, [this] { AfterCommand(); });
   connect(&game_, &Game::CellChanged, this, &frmSOLVER::DrawCell);
+  connect(&game_, &Game::CellChanged, this, &frmSOLVER::Unmark);
   connect(&game_, &Game::LevelChanged, levLabel_, &QLabel::setText);
   connect(keys_, &GridKeys::NoteWanted, this,
           [this](int k, int digit) { commands_->ToggleNote(k, digit); });
@@ -112,6 +113,8 @@ void frmSOLVER::BuildStrips() {
   levLabel_->resize(97, 13);
   levLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   levLabel_->setAttribute(Qt::WA_TranslucentBackground);
+
+  BuildClock();
 
   p1_ = new QWidget(client_);
   p1_->setAutoFillBackground(true);
@@ -227,6 +230,7 @@ void frmSOLVER::LayoutClient() {
   pg2_->setGeometry(0, client_->height() - kStatusStripHeight, w, kStatusStripHeight);
   CentreGridBox();
   PlaceLevelLabel();
+  PlaceClock();
 }
 
 }  // namespace norvane

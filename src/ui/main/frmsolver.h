@@ -7,7 +7,7 @@
 //   |                                             |
 //   |          P1 (440 x 440), centred            |
 //   |                                             |
-//   | Pg2 (23 high): Prog1 lbprog       LevLabel  |
+//   | Pg2 (23 high): Prog1 lbprog  Clock  LevLabel|
 //   +---------------------------------------------+
 #pragma once
 
@@ -28,6 +28,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QProgressBar;
+class QTimer;
 
 namespace norvane {
 
@@ -72,6 +73,9 @@ class frmSOLVER : public QMainWindow, public GridView {
   // The settings file; the Play menu's options are read from it and kept in it.
   void SetIniPath(const QString& path);
   const PlayOptions& CurrentPlayOptions() const { return play_; }
+  // The game kept at the last close (see KeptGamePath) back on screen; a damaged or foreign file
+  // is left alone and a note in the status strip says so. Call once, after SetIniPath.
+  void RestoreKeptGame();
 
   // --- GridView: what the commands use ------------------------------------------------------
   void FocusCell(int k) override;
@@ -82,6 +86,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   QString IniPath() const override { return ini_path_; }
   void ShowBusy(const QString& message, bool show, int value) override;
   void ShowStatusNote(const QString& text) override;
+  void MarkWrong(const std::vector<int>& cells) override;
   QWidget* DialogOwner() override { return this; }
   QWidget* GridBox() override { return p1_; }
   QWidget* FocusSink() override;
@@ -100,6 +105,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   QProgressBar* Prog1() const { return prog1_; }
   QLabel* lbprog() const { return lbprog_; }
   QLabel* LevLabel() const { return levLabel_; }
+  QLabel* ClockLabel() const { return clock_label_; }
   QLineEdit* Text1() const { return text1_; }
   QAction* Popup(int k) const { return popup_[k]; }  // 0 .. 9
   QMenu* mnuLevel() const { return mnuLevel_; }
@@ -109,6 +115,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   bool eventFilter(QObject* watched, QEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
+  void changeEvent(QEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
 
  private:
@@ -128,6 +135,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   void BuildEditMenu();
   void BuildPlayMenu();
   void SetPlayOption(bool PlayOptions::*option, bool on);
+  void ApplyPlayOptions();  // the highlights and the time as the options say
   void BuildPopup();
   void BuildToolbar();
   void OnButtonClick(int n);
@@ -141,6 +149,13 @@ class frmSOLVER : public QMainWindow, public GridView {
   // emphasised; its row, column and block tinted; as the Play options say.
   void UpdateHighlights();
   void HighlightCell(int k, int focused);  // cell k's part of it; focused 0 for none
+
+  // Playing (frmsolver_play.cpp).
+  void BuildClock();
+  void ShowClock();  // the time spent, while the option shows it
+  void PlaceClock();
+  void KeepGame();  // the game in progress into its file beside the settings file
+  void Unmark(int k);
 
   // Cell entry (frmsolver_cells.cpp).
   void ConnectCell(CellEdit* cell);
@@ -162,6 +177,8 @@ class frmSOLVER : public QMainWindow, public GridView {
   QProgressBar* prog1_ = nullptr;
   QLabel* lbprog_ = nullptr;
   QLabel* levLabel_ = nullptr;
+  QLabel* clock_label_ = nullptr;
+  QTimer* clock_timer_ = nullptr;
   QLineEdit* text1_ = nullptr;
   QMenu* mnuPopup_ = nullptr;
   std::array<QAction*, 10> popup_{};

@@ -50,12 +50,17 @@ void frmSOLVER::BuildEditMenu() {
   add(Command::PastePuzzle);
 }
 
-// Notes and highlights. The highlight options are checkable and kept in the settings file.
+// Notes, the check, the highlights and the time. The options are checkable and kept in the
+// settings file.
 void frmSOLVER::BuildPlayMenu() {
   mnuPlay_ = menuBar()->addMenu(QStringLiteral("Play"));
   mnuPlay_->setObjectName(QStringLiteral("mnuPlay"));
   mnuPlay_->addAction(actions_->Get(Command::FillCandidates));
   mnuPlay_->addAction(actions_->Get(Command::ClearNotes));
+  mnuPlay_->addSeparator();
+  mnuPlay_->addAction(actions_->Get(Command::Check));
+  addAction(actions_->Get(Command::Check));
+  keys_->Reserve(actions_->Get(Command::Check));
   mnuPlay_->addSeparator();
   auto option = [this](const QString& text, const char* name, bool PlayOptions::*member) {
     QAction* item = mnuPlay_->addAction(text);
@@ -68,6 +73,7 @@ void frmSOLVER::BuildPlayMenu() {
          &PlayOptions::HighlightSameSymbol);
   option(QStringLiteral("Highlight row, column and block"), "mnuHighlightUnits",
          &PlayOptions::HighlightUnits);
+  option(QStringLiteral("Show the time"), "mnuShowTime", &PlayOptions::ShowTime);
 }
 
 void frmSOLVER::BuildPopup() {

@@ -67,14 +67,20 @@ void frmSOLVER::SetIniPath(const QString& path) {
   play_ = ReadPlayOptions(path);
   findChild<QAction*>(QStringLiteral("mnuHighlightSame"))->setChecked(play_.HighlightSameSymbol);
   findChild<QAction*>(QStringLiteral("mnuHighlightUnits"))->setChecked(play_.HighlightUnits);
+  findChild<QAction*>(QStringLiteral("mnuShowTime"))->setChecked(play_.ShowTime);
+  ApplyPlayOptions();
+}
+
+void frmSOLVER::ApplyPlayOptions() {
   UpdateHighlights();
+  ShowClock();
 }
 
 // A failed write leaves the option in force for this run and says why it will not last.
 void frmSOLVER::SetPlayOption(bool PlayOptions::*option, bool on) {
   if (play_.*option == on) return;
   play_.*option = on;
-  UpdateHighlights();
+  ApplyPlayOptions();
   if (ini_path_.isEmpty()) return;
   if (const auto error = WritePlayOptions(play_, ini_path_)) {
     ShowPlatformBox(this, {QStringLiteral("The option could not be kept in the settings file:\n") +
@@ -125,6 +131,7 @@ void frmSOLVER::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
+  KeepGame();
   QMainWindow::closeEvent(e);
 }
 

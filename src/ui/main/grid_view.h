@@ -5,6 +5,7 @@
 
 #include <QPointF>
 #include <QString>
+#include <vector>
 
 #include "files/settings.h"
 
@@ -32,6 +33,10 @@ class GridView {
   // The status strip's busy display: label and bar (0 .. 100) shown while show is true, with the
   // busy pointer. Redraws the strip at once; lets no events run.
   virtual void ShowBusy(const QString& message, bool show, int value) = 0;
+
+  // The cells the check found wrong, marked until their symbol changes; the marks of earlier
+  // checks go.
+  virtual void MarkWrong(const std::vector<int>& cells) = 0;
 
   // A note left in the status strip until the next busy display.
   virtual void ShowStatusNote(const QString& text) = 0;
