@@ -2,12 +2,16 @@
 // clean-up, the notes a placed symbol takes away, the focused cell's highlights, and the two
 // highlight options kept in the settings file after the display settings.
 #include <QAction>
+#include <QDir>
+#include <QPainter>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "files/play_options.h"
+#include "graphics/contrast.h"
 #include "ui/commands_fixture.h"
+#include "ui/controls/colour_palette.h"
 
 using norvane::CellEdit;
 using norvane::test::kPuzzle;
@@ -37,6 +41,7 @@ class TestPlay : public QObject, public norvane::test::WindowFixture {
   void playMenuFillsAndClearsCandidates();
   void focusedCellIsHighlighted();
   void notesShowInTheirPlaces();
+  void notesReadOnEveryStandardColour();
   void highlightOptionsAreKeptAfterTheSettings();
 
  private:
@@ -139,6 +144,50 @@ void TestPlay::notesShowInTheirPlaces() {
     QVERIFY(inked(QRect(4, 4, third - 4, third - 4)));
     QVERIFY(!inked(QRect(2 * third, 2 * third, third - 4, third - 4)));
   }
+}
+
+// Note 1 plain and note 5 emphasised (A1, in focus, holds 5; E5 shares no unit with it) on each
+// standard colour of the settings' palette: the note's strongest pixel stands out from the cell
+// colour by a contrast ratio of 3 at least. With NORVANE_SHOT_DIR set, the cells are kept side by
+// side in notes-on-standard-colours.png, the palette's 12 x 4 arrangement.
+void TestPlay::notesReadOnEveryStandardColour() {
+  norvane::ColourPalette palette;
+  Window().Puzzle().Write(1, QStringLiteral("5"));
+  Window().Puzzle().ToggleNote(41, 1);
+  Window().Puzzle().ToggleNote(41, 5);
+  const QSize cell = Cell(41)->size();
+  QImage sheet(cell.width() * norvane::ColourPalette::kStandardColumns,
+               cell.height() * norvane::ColourPalette::kStandardRows, QImage::Format_RGB32);
+  int swatch = 0;
+  for (int i = 0; i < palette.ItemCount(); ++i) {
+    if (palette.ItemKind(i) != norvane::ColourPalette::Kind::Standard) continue;
+    norvane::Settings settings = DefaultSettings();
+    settings.SudSqrCol = palette.ItemColour(i);
+    Window().ApplySettings(settings);
+    Cell(1)->setFocus();
+    QCOMPARE(Cell(41)->Highlighted(), CellEdit::Highlight::None);
+    const QImage shot = Cell(41)->grab().toImage();
+    const QColor back = norvane::ToQColor(settings.SudSqrCol);
+    auto best = [&](int digit) {
+      const int w = shot.width() / 3;
+      const int h = shot.height() / 3;
+      double ratio = 1;
+      for (int y = (digit - 1) / 3 * h; y < ((digit - 1) / 3 + 1) * h; ++y)
+        for (int x = (digit - 1) % 3 * w; x < ((digit - 1) % 3 + 1) * w; ++x)
+          ratio = std::max(ratio, norvane::ContrastRatio(shot.pixelColor(x, y), back));
+      return ratio;
+    };
+    const QByteArray colour = palette.ItemName(i).toLatin1();
+    QVERIFY2(best(1) >= 3.0, colour.constData());
+    QVERIFY2(best(5) >= 3.0, colour.constData());
+    QPainter(&sheet).drawImage(swatch % norvane::ColourPalette::kStandardColumns * cell.width(),
+                               swatch / norvane::ColourPalette::kStandardColumns * cell.height(),
+                               shot);
+    ++swatch;
+  }
+  QCOMPARE(swatch, norvane::ColourPalette::kStandardColumns * norvane::ColourPalette::kStandardRows);
+  if (const QString folder = qEnvironmentVariable("NORVANE_SHOT_DIR"); !folder.isEmpty())
+    sheet.save(QDir(folder).filePath(QStringLiteral("notes-on-standard-colours.png")));
 }
 
 void TestPlay::highlightOptionsAreKeptAfterTheSettings() {

@@ -66,10 +66,7 @@ class tst_x11_keyboard : public QObject {
 
  private:
   bool StartAndRest(RunningProgram& program);
-  // The grid as the program copies it with Ctrl+Shift+C; false with the reason in error_.
-  bool CopiedGrid(QString& grid);
-  // Puts text on the clipboard, served by this test while it waits.
-  bool Offer(const QString& text);
+  bool Offer(const QString& text) { return OfferOnClipboard(text, error_); }
   bool ExpectGrid(const QString& grid, const QString& stage);
   bool WaitForLevelChange(RunningProgram& program, const QImage& before);
 
@@ -126,7 +123,7 @@ void tst_x11_keyboard::arrowsHomeEndAndTabWalkTheGrid() {
 
 void tst_x11_keyboard::undoAndRedoAnEntryASolveAndAClear() {
   QString typed;
-  QVERIFY2(CopiedGrid(typed), qPrintable(error_));
+  QVERIFY2(CopiedGrid(typed, error_), qPrintable(error_));
   QCOMPARE(typed[7], kSolution[7]);  // the last entry, in cell 8
 
   PressKeys({"ctrl+z"});
@@ -159,7 +156,7 @@ void tst_x11_keyboard::copiedPuzzlePastesIntoAFreshProgram() {
   QVERIFY2(WaitForFilled(program_.Box(), 0, error_), qPrintable(error_));
   QVERIFY2(program_.TypeGrid(kPuzzle, error_), qPrintable(error_));
   QString copied;
-  QVERIFY2(CopiedGrid(copied), qPrintable(error_));
+  QVERIFY2(CopiedGrid(copied, error_), qPrintable(error_));
   QCOMPARE(copied, kPuzzle);
 
   RunningProgram fresh;
@@ -213,30 +210,9 @@ bool tst_x11_keyboard::StartAndRest(RunningProgram& program) {
   return true;
 }
 
-bool tst_x11_keyboard::Offer(const QString& text) {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  clipboard->setText(text);
-  return WaitFor([&] { return clipboard->ownsClipboard() && clipboard->text() == text; },
-                 QStringLiteral("this test to own the clipboard"), error_);
-}
-
-bool tst_x11_keyboard::CopiedGrid(QString& grid) {
-  const QString marker = QStringLiteral("not copied yet");
-  if (!Offer(marker)) return false;
-  PressKeys({"ctrl+shift+c"});
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  return WaitFor(
-      [&] {
-        if (clipboard->ownsClipboard()) return false;
-        grid = clipboard->text();
-        return grid != marker && !grid.isEmpty();
-      },
-      QStringLiteral("the program's Copy puzzle"), error_);
-}
-
 bool tst_x11_keyboard::ExpectGrid(const QString& grid, const QString& stage) {
   QString copied;
-  if (!CopiedGrid(copied)) return false;
+  if (!CopiedGrid(copied, error_)) return false;
   if (copied == grid) return true;
   error_ = QStringLiteral("%1: the program copies\n  %2\nnot\n  %3").arg(stage, copied, grid);
   return false;

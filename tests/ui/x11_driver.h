@@ -2,6 +2,7 @@
 // through xdotool, the results read from the screen. Shared by the x11-labelled tests.
 #pragma once
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -304,6 +305,31 @@ inline void KeepShot(const QImage& shot, const QString& name) {
   if (folder.isEmpty()) return;
   QDir().mkpath(folder);
   shot.save(QDir(folder).filePath(name));
+}
+
+// --- The clipboard ------------------------------------------------------------------------------
+
+// Puts text on the clipboard, served by this test while it waits; false with the reason in why.
+inline bool OfferOnClipboard(const QString& text, QString& why) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  clipboard->setText(text);
+  return WaitFor([&] { return clipboard->ownsClipboard() && clipboard->text() == text; },
+                 QStringLiteral("this test to own the clipboard"), why);
+}
+
+// The grid as the program copies it with Ctrl+Shift+C; false with the reason in why.
+inline bool CopiedGrid(QString& grid, QString& why) {
+  const QString marker = QStringLiteral("not copied yet");
+  if (!OfferOnClipboard(marker, why)) return false;
+  PressKeys({"ctrl+shift+c"});
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  return WaitFor(
+      [&] {
+        if (clipboard->ownsClipboard()) return false;
+        grid = clipboard->text();
+        return grid != marker && !grid.isEmpty();
+      },
+      QStringLiteral("the program's Copy puzzle"), why);
 }
 
 // --- The program --------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "graphics/colours.h"
+#include "graphics/contrast.h"
 
 namespace norvane {
 namespace {
@@ -15,6 +16,18 @@ constexpr int kFrameWidth = 3;
 const QColor kSameSymbolWash(40, 110, 230, 80);
 const QColor kUnitWash(40, 110, 230, 28);
 const QColor kWrongColour(220, 0, 0);
+
+// The notes' inks on a cell colour: dark ones or light ones, whichever reads better there.
+struct NoteInks {
+  QColor quiet;
+  QColor strong;  // the emphasised digit's
+};
+
+NoteInks NoteInksOn(const QColor& back) {
+  const NoteInks dark{QColor(48, 48, 48), QColor(0, 20, 120)};
+  const NoteInks light{QColor(240, 240, 240), QColor(255, 240, 120)};
+  return ContrastRatio(dark.quiet, back) >= ContrastRatio(light.quiet, back) ? dark : light;
+}
 
 }  // namespace
 
@@ -130,13 +143,10 @@ void CellEdit::PaintHighlight(QPainter& p) const {
   p.fillRect(rect(), highlight_ == Highlight::SameSymbol ? kSameSymbolWash : kUnitWash);
 }
 
-// Grey that stays readable on the cell's background: dark on a light one, light on a dark one.
-// The emphasised digit is bold and in the frame's blue (a light blue on a dark background).
+// Grey that stays readable on the cell's background; the emphasised digit is bold and in a
+// colour of its own (a dark blue among dark notes, a light yellow among light ones).
 void CellEdit::PaintNotes(QPainter& p) const {
-  const QColor back = ToQColor(back_colour_);
-  const bool light = back.lightness() >= 128;
-  const QColor quiet = light ? QColor(96, 96, 96) : QColor(224, 224, 224);
-  const QColor strong = light ? QColor(20, 70, 200) : QColor(150, 200, 255);
+  const auto [quiet, strong] = NoteInksOn(ToQColor(back_colour_));
   QFont small = font();
   small.setPixelSize(std::max(6, height() / 4));
   const QRectF inner = QRectF(rect()).adjusted(2, 2, -2, -2);
