@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qqwing hyperfine
-  xvfb xauth x11-utils xdotool
+  xvfb xauth x11-utils xdotool libxcb1-dev
   fonts-liberation fontconfig
   imagemagick
   clang-format

@@ -60,8 +60,10 @@ QString ClockText(qint64 elapsedMs) {
   const qint64 m = seconds / 60 % 60;
   const qint64 s = seconds % 60;
   if (h == 0) return QStringLiteral("%1:%2").arg(m).arg(s, 2, 10, QLatin1Char('0'));
-  return QStringLiteral("%1:%2:%3").arg(h).arg(m, 2, 10, QLatin1Char('0')).arg(s, 2, 10,
-                                                                               QLatin1Char('0'));
+  return QStringLiteral("%1:%2:%3")
+      .arg(h)
+      .arg(m, 2, 10, QLatin1Char('0'))
+      .arg(s, 2, 10, QLatin1Char('0'));
 }
 
 }  // namespace norvane

@@ -33,8 +33,8 @@ class PlayClock {
   void Bank();  // the running stretch added to the banked time
 
   Now now_;
-  qint64 banked_ = 0;       // time up to since_
-  qint64 since_ = 0;        // when the running stretch began
+  qint64 banked_ = 0;  // time up to since_
+  qint64 since_ = 0;   // when the running stretch began
   bool started_ = false;
   bool stopped_ = false;
   bool paused_ = false;

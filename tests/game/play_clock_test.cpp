@@ -60,7 +60,7 @@ TEST(ClockText, MinutesThenHours) {
   const struct {
     qint64 ms;
     const char* text;
-  } cases[] = {{0, "0:00"},         {999, "0:00"},          {61000, "1:01"},
+  } cases[] = {{0, "0:00"},        {999, "0:00"},        {61000, "1:01"},
                {3599999, "59:59"}, {3600000, "1:00:00"}, {36610000, "10:10:10"}};
   for (const auto& c : cases) EXPECT_EQ(ClockText(c.ms), QString::fromLatin1(c.text)) << c.ms;
 }

@@ -3,8 +3,8 @@
 // highlight options kept in the settings file after the display settings.
 #include <QAction>
 #include <QDir>
-#include <QPainter>
 #include <QFile>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -185,7 +185,8 @@ void TestPlay::notesReadOnEveryStandardColour() {
                                shot);
     ++swatch;
   }
-  QCOMPARE(swatch, norvane::ColourPalette::kStandardColumns * norvane::ColourPalette::kStandardRows);
+  QCOMPARE(swatch,
+           norvane::ColourPalette::kStandardColumns * norvane::ColourPalette::kStandardRows);
   if (const QString folder = qEnvironmentVariable("NORVANE_SHOT_DIR"); !folder.isEmpty())
     sheet.save(QDir(folder).filePath(QStringLiteral("notes-on-standard-colours.png")));
 }

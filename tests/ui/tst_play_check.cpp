@@ -17,8 +17,8 @@ namespace {
 
 // A puzzle with no solution although no symbol stands twice: A9 can hold nothing, since its row
 // holds 1 .. 8 and its column the 9.
-const QString kDeadEnd = QStringLiteral("123456780") + QStringLiteral("000000009") +
-                         QString(63, QLatin1Char('0'));
+const QString kDeadEnd =
+    QStringLiteral("123456780") + QStringLiteral("000000009") + QString(63, QLatin1Char('0'));
 
 }  // namespace
 

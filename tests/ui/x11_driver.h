@@ -384,6 +384,22 @@ class RunningProgram {
     process_.reset();
   }
 
+  qint64 Pid() const { return process_ ? process_->processId() : 0; }
+
+  // Waits for the program to end by itself (its window closed); false with the reason in why.
+  bool WaitForExit(QString& why) {
+    if (!process_ || !process_->waitForFinished(kWaitMs)) {
+      why = QStringLiteral("the program did not end");
+      return false;
+    }
+    if (process_->exitStatus() != QProcess::NormalExit || process_->exitCode() != 0) {
+      why = QStringLiteral("the program ended with status %1").arg(process_->exitCode());
+      return false;
+    }
+    process_.reset();
+    return true;
+  }
+
   // Clicks toolbar button n, then rests the mouse on the status strip, away from tooltips.
   void ClickButton(int n) const {
     Click(ToolButtonCentre(Client(), n));

@@ -149,7 +149,7 @@ void CellEdit::PaintNotes(QPainter& p) const {
   const auto [quiet, strong] = NoteInksOn(ToQColor(back_colour_));
   QFont small = font();
   small.setPixelSize(std::max(6, height() / 4));
-  const QRectF inner = QRectF(rect()).adjusted(2, 2, -2, -2);
+  const QRectF inner = QRectF(rect()).adjusted(4, 4, -4, -4);  // inside the focus frame
   const qreal w = inner.width() / 3;
   const qreal h = inner.height() / 3;
   for (int digit = 1; digit <= 9; ++digit) {

@@ -120,8 +120,8 @@ class Commands {
   // text into cell k through the entry rule, with the message of a refusal; the focus moves on.
   void EnterChecked(int k, const QString& text);
   void FocusAfter(int k);
-  bool GiveHint();  // the hint's work; false when none was given
-  void StartPuzzle();    // a new puzzle: the time from nothing, no hints taken
+  bool GiveHint();     // the hint's work; false when none was given
+  void StartPuzzle();  // a new puzzle: the time from nothing, no hints taken
   // After an entry or a hint: the time starts if it has not (the first entry into a blank grid),
   // and the finish balloon shows once the grid is solved.
   void AfterPlay();  // the focus to the cell after k (after the last: the first)

@@ -27,28 +27,35 @@ QString CheckVerdict(const SolutionCheck& check, bool typed) {
   switch (check.status) {
     case SolutionCheck::Status::Unique:
       if (check.wrongCells.empty()) {
-        return QStringLiteral("No mistakes so far: every symbol in the grid agrees with the "
-                              "solution.");
+        return QStringLiteral(
+            "No mistakes so far: every symbol in the grid agrees with the "
+            "solution.");
       }
       return check.wrongCells.size() == 1
-                 ? QStringLiteral("One symbol does not agree with the solution. It is framed "
-                                  "in red until it changes.")
-                 : QStringLiteral("%1 symbols do not agree with the solution. They are framed "
-                                  "in red until they change.")
+                 ? QStringLiteral(
+                       "One symbol does not agree with the solution. It is framed "
+                       "in red until it changes.")
+                 : QStringLiteral(
+                       "%1 symbols do not agree with the solution. They are framed "
+                       "in red until they change.")
                        .arg(check.wrongCells.size());
     case SolutionCheck::Status::NoSolution:
-      return typed ? QStringLiteral("The symbols in the grid admit no solution: at least one of "
-                                    "them is wrong.")
-                   : QStringLiteral("This puzzle has no solution, so there is nothing to check "
-                                    "the entries against.");
+      return typed ? QStringLiteral(
+                         "The symbols in the grid admit no solution: at least one of "
+                         "them is wrong.")
+                   : QStringLiteral(
+                         "This puzzle has no solution, so there is nothing to check "
+                         "the entries against.");
     case SolutionCheck::Status::Several:
-      return QStringLiteral("This puzzle has more than one solution, so no entry can be called "
-                            "wrong.");
+      return QStringLiteral(
+          "This puzzle has more than one solution, so no entry can be called "
+          "wrong.");
     case SolutionCheck::Status::GaveUp:
       break;
   }
-  return QStringLiteral("The check gave up: the solver could not decide whether this puzzle has "
-                        "a single solution.");
+  return QStringLiteral(
+      "The check gave up: the solver could not decide whether this puzzle has "
+      "a single solution.");
 }
 
 QString HintsText(int hints) {

@@ -17,7 +17,7 @@ namespace norvane {
 namespace {
 
 constexpr int kClockWidth = 80;
-constexpr int kClockGap = 8;      // between the time and the level label
+constexpr int kClockGap = 8;       // between the time and the level label
 constexpr int kClockTickMs = 250;  // the shown second follows the clock closely
 
 bool IsBlank(const PuzzleState& state) {
