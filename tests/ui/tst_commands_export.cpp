@@ -15,6 +15,7 @@
 
 #include "common/private_desktop.h"
 #include "export/word_export.h"
+#include "export/zip_reading.h"
 #include "ui/commands_fixture.h"
 
 using norvane::BalloonRequest;
@@ -29,6 +30,7 @@ class TestCommandsExport : public QObject, public norvane::test::WindowFixture {
   void cleanup();
 
   void copyPutsTheGridOnTheClipboard();
+  void pictureAndDocumentShowTheNotesAndTheMarks();
   void exportHandsTheDocumentToTheRegisteredApplication_data();
   void exportHandsTheDocumentToTheRegisteredApplication();
   void exportWithoutAnApplicationWritesNothing();
@@ -85,6 +87,35 @@ void TestCommandsExport::copyPutsTheGridOnTheClipboard() {
   Click(norvane::ToolButton::CopyPicture);
   const QImage second = QGuiApplication::clipboard()->image();
   QVERIFY(second != first);  // the new picture replaced the old one
+}
+
+// A note 1 in the top-left place of cell 10 and a wrong 1 (framed in red) in cell 3 show in the
+// copied picture and in the picture of the exported document.
+void TestCommandsExport::pictureAndDocumentShowTheNotesAndTheMarks() {
+  const QString got = desktop_->RegisterHandler(norvane::kDocxMimeType, "norvane-writer");
+  Window().Puzzle().ToggleNote(10, 1);
+  Window().MarkWrong({3});
+  Click(norvane::ToolButton::CopyPicture);
+  const QImage picture = QGuiApplication::clipboard()->image();
+  auto shows = [&](const QImage& image) {
+    const QRect note = Cell(10)->geometry().adjusted(4, 4, -30, -30);
+    const QRect wrong = Cell(3)->geometry();
+    bool noted = false;
+    bool framed = false;
+    for (int y = note.top(); y <= note.bottom(); ++y)
+      for (int x = note.left(); x <= note.right(); ++x) noted |= qGray(image.pixel(x, y)) < 100;
+    for (int x = wrong.left(); x <= wrong.right(); ++x)
+      framed |= image.pixelColor(x, wrong.top() + 3) == QColor(220, 0, 0);
+    return noted && framed;
+  };
+  QVERIFY(shows(picture));
+  Click(norvane::ToolButton::Export);
+  QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(got), 15000);
+  const QString path = QString::fromLocal8Bit(PrivateDesktop::Read(got));
+  const QImage inDocument = QImage::fromData(norvane::test::EntryData(
+      norvane::test::ReadZipFile(path), QStringLiteral("word/media/image1.png")));
+  QCOMPARE(inDocument.size(), picture.size());
+  QVERIFY(shows(inDocument));
 }
 
 void TestCommandsExport::exportHandsTheDocumentToTheRegisteredApplication_data() {
