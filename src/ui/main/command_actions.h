@@ -19,6 +19,9 @@
 //   PastePuzzle    mnuPastePuzzle   Edit                              Ctrl+Shift+V
 //   FillCandidates mnuFillCandidates Play
 //   ClearNotes     mnuClearNotes    Play
+//   Print          mnuPrint         SuDoku                            Ctrl+P
+//   ExportPdf      mnuExportPdf     SuDoku                            Ctrl+Shift+E
+//   PrintBooklet   mnuPrintBooklet  SuDoku
 #pragma once
 
 #include <QObject>
@@ -52,8 +55,11 @@ enum class Command {
   PastePuzzle,
   FillCandidates,
   ClearNotes,
+  Print,
+  ExportPdf,
+  PrintBooklet,
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::ClearNotes) + 1;
+inline constexpr int kCommandCount = static_cast<int>(Command::PrintBooklet) + 1;
 inline constexpr int kLevelCount = 7;
 
 class CommandActions : public QObject {
