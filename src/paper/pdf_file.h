@@ -1,5 +1,6 @@
-// PDF files written whole or not at all: the pages go into a temporary file beside the target,
-// which takes the target's name only when everything was written.
+// PDF files written whole or not at all: the pages are drawn in memory, then go into a
+// temporary file beside the target, which takes the target's name only when everything was
+// written.
 #pragma once
 
 #include <QString>

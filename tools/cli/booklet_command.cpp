@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QString>
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -25,6 +26,11 @@ struct BookletRequest {
   std::uint32_t seed = Random::ClockSeed();
   std::string output;
 };
+
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::cerr << "norvane-cli: " << message.toStdString() << "\n";
+}
 
 bool ParsePerPage(const std::string& text, int& perPage, std::ostream& err) {
   for (const int n : BookletOptions::kPerPageChoices) {
@@ -93,6 +99,8 @@ int RunBooklet(const Args& args, std::ostream& out, std::ostream& err) {
   if (!request) return kExitUsage;
 
   // Fonts and the PDF writer need a Qt application; the offscreen platform needs no display.
+  // Qt's notes about its surroundings (no runtime folder, ...) stay out of the tool's errors.
+  qInstallMessageHandler(KeepQtQuiet);
   static int argc = 3;
   static char name[] = "norvane-cli", platform[] = "-platform", offscreen[] = "offscreen";
   static char* argv[] = {name, platform, offscreen, nullptr};
