@@ -60,6 +60,8 @@ class TestPaperCommands : public QObject, public WindowFixture {
   void pdfHoldsTheTitleAndTheGridAsText();
   void pdfShowsEachSymbolInItsCellsColour();
   void printGoesThroughThePreviewAndThePrintDialogToAFile();
+  void existingFileIsReplacedOnlyWhenTheUserSaysSo_data();
+  void existingFileIsReplacedOnlyWhenTheUserSaysSo();
   void failedPdfLeavesNoFileAndSaysWhy_data();
   void failedPdfLeavesNoFileAndSaysWhy();
 
@@ -231,6 +233,29 @@ void TestPaperCommands::printGoesThroughThePreviewAndThePrintDialogToAFile() {
   QVERIFY(!Do().Busy());
 }
 
+void TestPaperCommands::existingFileIsReplacedOnlyWhenTheUserSaysSo_data() {
+  QTest::addColumn<int>("answer");
+  QTest::newRow("no") << int(norvane::kAnswerNo);
+  QTest::newRow("yes") << int(norvane::kAnswerYes);
+}
+
+// The name typed without its suffix names an existing PDF file: the program asks, as Save does.
+void TestPaperCommands::existingFileIsReplacedOnlyWhenTheUserSaysSo() {
+  QFETCH(int, answer);
+  Prepare(QString(81, QLatin1Char('0')), false);
+  const QString path = dir_->filePath(QStringLiteral("kept.pdf"));
+  QFile older(path);
+  QVERIFY(older.open(QIODevice::WriteOnly) && older.write("older") == 5);
+  older.close();
+  Boxes().platform_answers = {answer};
+  ExportWithKeys(QStringLiteral("kept"));
+  QCOMPARE(Boxes().platform.size(), 1);
+  QCOMPARE(Boxes().platform.first().caption, QStringLiteral("File Exists"));
+  QCOMPARE(Boxes().platform.first().buttons, norvane::BoxButtons::YesNo);
+  QCOMPARE(PdfPageCount(path), answer == norvane::kAnswerYes ? 1 : 0);
+  QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), {QStringLiteral("kept.pdf")});
+}
+
 void TestPaperCommands::failedPdfLeavesNoFileAndSaysWhy_data() {
   QTest::addColumn<bool>("missingFolder");
   QTest::newRow("no such folder") << true;
@@ -247,14 +272,15 @@ void TestPaperCommands::failedPdfLeavesNoFileAndSaysWhy() {
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write(older);
+    Boxes().platform_answers = {norvane::kAnswerYes};  // to "File Exists"
   }
   {
     std::unique_ptr<FileSizeLimit> limit;
     if (!missingFolder) limit = std::make_unique<FileSizeLimit>(1000);
     ExportWithKeys(name);
   }
-  QCOMPARE(Boxes().platform.size(), 1);
-  const QString message = Boxes().platform.first().text;
+  QCOMPARE(Boxes().platform.size(), missingFolder ? 1 : 2);
+  const QString message = Boxes().platform.last().text;
   QVERIFY2(message.startsWith(QStringLiteral("The PDF file could not be written:\n") + path +
                               QStringLiteral("\n\n")),
            qPrintable(message));

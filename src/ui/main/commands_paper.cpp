@@ -1,4 +1,5 @@
 // The puzzle on paper (printed, or as a PDF file) and booklets of new puzzles.
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -14,6 +15,7 @@
 #include "ui/dialogs/booklet_dialog.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
+#include "ui/msgbox/platform_box.h"
 
 namespace norvane {
 namespace {
@@ -34,12 +36,22 @@ PaperGrid Commands::GridOnPaper() const {
   return grid;
 }
 
+// As Save does, the program asks itself before replacing a file: the dialog would not know the
+// name with its suffix added.
 std::optional<QString> Commands::AskPdfPath() {
   const std::optional<QString> fileName = OpenSaveDialog(
-      kSaveDialogFlags | kOfnOverwritePrompt, view_.DialogOwner(), app_folder_,
+      kSaveDialogFlags, view_.DialogOwner(), app_folder_,
       QStringLiteral(" Enter the name of the PDF file:"), QStringLiteral("PDF file (*.pdf)"), true);
   if (!fileName) return std::nullopt;
-  return WithPdfSuffix(*fileName);
+  const QString path = WithPdfSuffix(*fileName);
+  if (QFileInfo::exists(path)) {
+    const int answer = ShowPlatformBox(
+        view_.DialogOwner(),
+        {QStringLiteral("File already exists\r\rDo you wish to overwrite this file."),
+         QStringLiteral("File Exists"), BoxIcon::Stop, BoxButtons::YesNo});
+    if (answer != kAnswerYes) return std::nullopt;
+  }
+  return path;
 }
 
 void Commands::Print() {
