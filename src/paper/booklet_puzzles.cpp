@@ -1,17 +1,11 @@
 #include "paper/booklet_puzzles.h"
 
-#include <algorithm>
+#include <utility>
 
 #include "creation/creator.h"
 #include "engine/engine.h"
 
 namespace norvane {
-
-bool BookletOptions::Valid() const {
-  const auto& choices = kPerPageChoices;
-  return level >= 1 && level <= Creator::kLevelCount && count >= 1 && count <= kMaxCount &&
-         std::find(std::begin(choices), std::end(choices), perPage) != std::end(choices);
-}
 
 std::string SolveForBooklet(Engine& engine, const std::string& puzzle) {
   engine.ResetEngine();

@@ -19,9 +19,6 @@ struct BookletOptions {
   int count = 10;          // 1 .. kMaxCount
   int perPage = 4;         // one of kPerPageChoices
   bool solutions = false;  // the solutions follow on pages of their own
-
-  // Whether every value is within its range.
-  bool Valid() const;
 };
 
 struct BookletPuzzle {

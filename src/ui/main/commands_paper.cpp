@@ -98,8 +98,9 @@ void Commands::PrintBooklet() {
   QPrintDialog print(&printer, view_.DialogOwner());
   if (print.exec() != QDialog::Accepted) return;
   const std::vector<BookletPuzzle> puzzles = CreateBooklet(options);
-  PaintBooklet(printer, puzzles, options, PagesProgress());
+  const bool printed = PaintBooklet(printer, puzzles, options, PagesProgress());
   host_.ShowProgress({}, false, 0);
+  if (!printed) ShowFileError(QStringLiteral("The puzzles could not be printed."));
 }
 
 std::vector<BookletPuzzle> Commands::CreateBooklet(const BookletOptions& options) {
