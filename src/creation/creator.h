@@ -69,6 +69,9 @@ class Creator {
   // grid after 40 random exchanges of lines inside a band or stack and of whole bands or
   // stacks. A text that is not CellCount long comes back unchanged, without draws.
   std::string ShuffleGrid(const std::string& grid);
+  // A new puzzle of level 1 .. 7, as Create New makes it: PickTemplate, then ShuffleGrid; ""
+  // (after PickTemplate's draws) when the level has no templates.
+  std::string CreatePuzzle(int level);
 
   // --- Rating ---------------------------------------------------------------------------------
   // The level index 0 .. 6 of grid (a GridString). Afterwards the engine holds the last

@@ -1,4 +1,5 @@
-// PickTemplate: a random template of a level, given a random assignment of symbols.
+// PickTemplate: a random template of a level, given a random assignment of symbols; and
+// CreatePuzzle, the new puzzle made of it.
 #include <string>
 #include <vector>
 
@@ -36,6 +37,11 @@ std::string Creator::PickTemplate(int level) {
     }
   }
   return grid;
+}
+
+std::string Creator::CreatePuzzle(int level) {
+  const std::string grid = PickTemplate(level);
+  return grid.empty() ? grid : ShuffleGrid(grid);
 }
 
 }  // namespace norvane

@@ -13,42 +13,11 @@
 #include "input.h"
 #include "io_status.h"
 #include "json.h"
+#include "option_values.h"
 
 namespace norvane::cli {
 
 namespace {
-
-// The value of an option that takes one, or an error message.
-bool TakeValue(const Args& args, std::size_t& i, std::string& value, std::ostream& err) {
-  if (i + 1 >= args.size()) {
-    err << "norvane-cli: option " << args[i] << " needs a value\n";
-    return false;
-  }
-  value = args[++i];
-  return true;
-}
-
-// A whole decimal number within [low, high]; nullopt for anything else.
-std::optional<std::int64_t> ParseNumber(const std::string& text, std::int64_t low,
-                                        std::int64_t high) {
-  std::int64_t value = 0;
-  const char* end = text.data() + text.size();
-  const auto [stop, ec] = std::from_chars(text.data(), end, value);
-  if (text.empty() || ec != std::errc() || stop != end || value < low || value > high)
-    return std::nullopt;
-  return value;
-}
-
-bool ParseSeed(const std::string& text, std::uint32_t& seed, std::ostream& err) {
-  const auto value = ParseNumber(text, 0, UINT32_MAX);
-  if (!value) {
-    err << "norvane-cli: --seed needs a whole number from 0 to " << UINT32_MAX << ", got " << text
-        << "\n";
-    return false;
-  }
-  seed = static_cast<std::uint32_t>(*value);
-  return true;
-}
 
 // x as a JSON number: the shortest decimal text that reads back as x, never in e-notation.
 std::string JsonNumber(double x) {
@@ -145,12 +114,12 @@ int RunCreate(const Args& args, std::ostream& out, std::ostream& err) {
   parts.creator.FillLevelTemplates();
   StreamCheck check;
   for (std::int64_t i = 0; i < count && check.OutputGood(out); ++i) {
-    const std::string grid = parts.creator.PickTemplate(static_cast<int>(*level));
+    const std::string grid = parts.creator.CreatePuzzle(static_cast<int>(*level));
     if (grid.empty()) {
       err << "norvane-cli: no templates for level " << *level << "\n";
       return check.Finish(1, out, err);
     }
-    out << parts.creator.ShuffleGrid(grid) << "\n";
+    out << grid << "\n";
   }
   return check.Finish(kExitOk, out, err);
 }

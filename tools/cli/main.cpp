@@ -21,7 +21,15 @@ void PrintUsage(std::ostream& out) {
          "                       --verbose adds the ten shuffled samples, --seed S repeats a run\n"
          "  create --level L [--count K] [--seed S]\n"
          "                       K new puzzles (default 1) of level L (1 to 7), one GridString\n"
-         "                       per line; reads no input\n\n"
+         "                       per line; reads no input\n"
+#ifdef NORVANE_CLI_BOOKLET
+         "  booklet --level L --count K [--per-page P] [--solutions] [--seed S] -o FILE\n"
+         "                       a PDF booklet of K new puzzles (1 to 200) of level L, P a "
+         "page\n                       (1, 2, 4 or 6; default 4), with --solutions their "
+         "solutions\n                       after them; --seed S gives the puzzles of create "
+         "--seed S\n"
+#endif
+         "\n"
          "Exit status: 0 all went well, 1 some input line was malformed (and reported),\n"
          "2 a usage error, 3 reading the input or writing the output failed.\n";
 }
@@ -42,6 +50,9 @@ int main(int argc, char** argv) {
   if (command == "trace") return RunTrace(args, std::cin, std::cout, std::cerr);
   if (command == "rate") return RunRate(args, std::cin, std::cout, std::cerr);
   if (command == "create") return RunCreate(args, std::cout, std::cerr);
+#ifdef NORVANE_CLI_BOOKLET
+  if (command == "booklet") return RunBooklet(args, std::cout, std::cerr);
+#endif
   if (command == "--help" || command == "-h" || command == "help") {
     PrintUsage(std::cout);
     return StreamCheck().Finish(kExitOk, std::cout, std::cerr);

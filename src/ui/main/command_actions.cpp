@@ -61,6 +61,14 @@ CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function
   Add(Command::Check, QStringLiteral("Check"), "mnuCheck", [c] {
     c->Check();
   })->setShortcut(QKeySequence(Qt::Key_F7));
+  Add(Command::Print, QStringLiteral("Print..."), "mnuPrint", [c] {
+    c->Print();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
+  Add(Command::ExportPdf, QStringLiteral("Export as PDF..."), "mnuExportPdf", [c] {
+    c->ExportPdf();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
+  Add(Command::PrintBooklet, QStringLiteral("Print puzzles..."), "mnuPrintBooklet",
+      [c] { c->PrintBooklet(); });
   for (int i = 0; i < kLevelCount; ++i) {
     QAction* level = new QAction(QString::fromLatin1(kLevelTexts[i]), owner_);
     level->setObjectName(QStringLiteral("mnuLev%1").arg(i));

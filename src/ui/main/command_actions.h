@@ -20,6 +20,9 @@
 //   FillCandidates mnuFillCandidates Play
 //   ClearNotes     mnuClearNotes    Play
 //   Check          mnuCheck         Play                              F7
+//   Print          mnuPrint         SuDoku                            Ctrl+P
+//   ExportPdf      mnuExportPdf     SuDoku                            Ctrl+Shift+E
+//   PrintBooklet   mnuPrintBooklet  SuDoku
 #pragma once
 
 #include <QObject>
@@ -54,8 +57,11 @@ enum class Command {
   FillCandidates,
   ClearNotes,
   Check,
+  Print,
+  ExportPdf,
+  PrintBooklet,
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::Check) + 1;
+inline constexpr int kCommandCount = static_cast<int>(Command::PrintBooklet) + 1;
 inline constexpr int kLevelCount = 7;
 
 class CommandActions : public QObject {

@@ -15,9 +15,13 @@
 #pragma once
 
 #include <QString>
+#include <optional>
+#include <vector>
 
 #include "game/kept_game.h"
 #include "game/play_clock.h"
+#include "paper/booklet_puzzles.h"
+#include "paper/paper_grid.h"
 #include "ui/main/window_host.h"
 
 namespace norvane {
@@ -68,6 +72,11 @@ class Commands {
   // --- Picture and document (commands_export.cpp) --------------------------------------------
   void CopyPicture();  // the grid box as displayed, onto the clipboard
   void Export();       // the grid in a new word-processor document, opened on the desktop
+
+  // --- Paper (commands_paper.cpp) -------------------------------------------------------------
+  void Print();         // the puzzle's page, through the print preview and the print dialog
+  void ExportPdf();     // the puzzle's page as a PDF file, under a name asked for
+  void PrintBooklet();  // new puzzles of a level, printed or as a PDF file, as the dialog asks
 
   // --- Dialogs (commands_dialogs.cpp) ---------------------------------------------------------
   void ShowSettings();  // pending events run first, then the settings dialog, modal
@@ -126,6 +135,10 @@ class Commands {
   // and the finish balloon shows once the grid is solved.
   void AfterPlay();  // the focus to the cell after k (after the last: the first)
   void ShowFileError(const QString& text);
+  PaperGrid GridOnPaper() const;        // the puzzle on screen, in its colours
+  std::optional<QString> AskPdfPath();  // the save dialog's name, ".pdf" added; none: cancelled
+  std::vector<BookletPuzzle> CreateBooklet(const BookletOptions& options);  // with the busy bar
+  BookletProgress PagesProgress();  // the busy bar while a booklet's pages are drawn
   void ShowEntryMessage(const QString& text);
 
   Game& game_;

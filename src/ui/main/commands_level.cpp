@@ -11,9 +11,8 @@ void Commands::CreateNew(int levelIndex) {
   if (busy_) return;
   Game::Step step(game_, QStringLiteral("Create New"));
   ClearCells(true);
-  std::string puzzle = creator_.PickTemplate(levelIndex + 1);
+  const std::string puzzle = creator_.CreatePuzzle(levelIndex + 1);
   if (puzzle.empty()) return;
-  puzzle = creator_.ShuffleGrid(puzzle);
   game_.WriteAll(QString::fromStdString(puzzle));
   game_.GivensFromCells();
   StartPuzzle();

@@ -27,6 +27,12 @@ void frmSOLVER::BuildMenus() {
   mnuLevel_ = mnuCreateNew->addMenu(QStringLiteral("Level"));
   mnuLevel_->setObjectName(QStringLiteral("mnuLevel"));
   for (int i = 0; i < kLevelCount; ++i) mnuLevel_->addAction(a.Level(i));
+  mnufile->addSeparator();
+  for (const Command paper : {Command::Print, Command::ExportPdf, Command::PrintBooklet}) {
+    mnufile->addAction(a.Get(paper));
+    addAction(a.Get(paper));  // the keys work anywhere in the window, the cells included
+    keys_->Reserve(a.Get(paper));
+  }
   BuildEditMenu();
   BuildPlayMenu();
   menuBar()->addAction(a.Get(Command::About));

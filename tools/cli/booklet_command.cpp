@@ -1,0 +1,127 @@
+// booklet: new puzzles of one level as a PDF booklet, drawn by the same code as the window's
+// "Print puzzles...". Qt draws the pages on its offscreen platform: no display is needed.
+#include <QGuiApplication>
+#include <QString>
+#include <cstdint>
+#include <iostream>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "commands.h"
+#include "creation/creator.h"
+#include "creation/random.h"
+#include "engine/engine.h"
+#include "io_status.h"
+#include "option_values.h"
+#include "paper/booklet_pages.h"
+#include "paper/booklet_puzzles.h"
+
+namespace norvane::cli {
+
+namespace {
+
+struct BookletRequest {
+  BookletOptions options;
+  std::uint32_t seed = Random::ClockSeed();
+  std::string output;
+};
+
+void KeepQtQuiet(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtCriticalMsg || type == QtFatalMsg)
+    std::cerr << "norvane-cli: " << message.toStdString() << "\n";
+}
+
+bool ParsePerPage(const std::string& text, int& perPage, std::ostream& err) {
+  for (const int n : BookletOptions::kPerPageChoices) {
+    if (text == std::to_string(n)) {
+      perPage = n;
+      return true;
+    }
+  }
+  err << "norvane-cli: --per-page must be 1, 2, 4 or 6, got " << text << "\n";
+  return false;
+}
+
+// The request from args, or nullopt after a message on err.
+std::optional<BookletRequest> ParseBooklet(const Args& args, std::ostream& err) {
+  BookletRequest request;
+  bool level = false;
+  bool count = false;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string value;
+    if (args[i] == "--solutions") {
+      request.options.solutions = true;
+      continue;
+    }
+    if (args[i] != "--level" && args[i] != "--count" && args[i] != "--per-page" &&
+        args[i] != "--seed" && args[i] != "-o") {
+      err << "norvane-cli: unknown option " << args[i] << "\n";
+      return std::nullopt;
+    }
+    if (!TakeValue(args, i, value, err)) return std::nullopt;
+    if (args[i - 1] == "--level") {
+      const auto parsed = ParseNumber(value, 1, Creator::kLevelCount);
+      if (!parsed) {
+        err << "norvane-cli: --level must be a level from 1 to 7, got " << value << "\n";
+        return std::nullopt;
+      }
+      request.options.level = static_cast<int>(*parsed);
+      level = true;
+    } else if (args[i - 1] == "--count") {
+      const auto parsed = ParseNumber(value, 1, BookletOptions::kMaxCount);
+      if (!parsed) {
+        err << "norvane-cli: --count must be a number from 1 to " << BookletOptions::kMaxCount
+            << ", got " << value << "\n";
+        return std::nullopt;
+      }
+      request.options.count = static_cast<int>(*parsed);
+      count = true;
+    } else if (args[i - 1] == "--per-page") {
+      if (!ParsePerPage(value, request.options.perPage, err)) return std::nullopt;
+    } else if (args[i - 1] == "--seed") {
+      if (!ParseSeed(value, request.seed, err)) return std::nullopt;
+    } else {
+      request.output = value;
+    }
+  }
+  if (!level || !count || request.output.empty()) {
+    err << "norvane-cli: booklet needs --level L, --count K and -o FILE\n";
+    return std::nullopt;
+  }
+  return request;
+}
+
+}  // namespace
+
+int RunBooklet(const Args& args, std::ostream& out, std::ostream& err) {
+  const std::optional<BookletRequest> request = ParseBooklet(args, err);
+  if (!request) return kExitUsage;
+
+  // Fonts and the PDF writer need a Qt application; the offscreen platform needs no display.
+  // Qt's notes about its surroundings (no runtime folder, ...) stay out of the tool's errors.
+  qInstallMessageHandler(KeepQtQuiet);
+  static int argc = 3;
+  static char name[] = "norvane-cli", platform[] = "-platform", offscreen[] = "offscreen";
+  static char* argv[] = {name, platform, offscreen, nullptr};
+  QGuiApplication application(argc, argv);
+
+  Engine engine;
+  Random random(request->seed);
+  Creator creator(engine, random);
+  creator.FillLevelTemplates();
+  const std::vector<BookletPuzzle> puzzles =
+      CreateBookletPuzzles(creator, engine, request->options.level, request->options.count);
+  if (puzzles.empty()) {
+    err << "norvane-cli: no templates for level " << request->options.level << "\n";
+    return 1;
+  }
+  const QString path = QString::fromLocal8Bit(request->output.c_str());
+  if (const auto error = WriteBookletPdf(path, puzzles, request->options)) {
+    err << "norvane-cli: cannot write " << request->output << ": " << error->toStdString() << "\n";
+    return kExitIoFailure;
+  }
+  return StreamCheck().Finish(kExitOk, out, err);
+}
+
+}  // namespace norvane::cli
