@@ -58,6 +58,9 @@ CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function
       [c] { c->FillCandidates(); });
   Add(Command::ClearNotes, QStringLiteral("Clear all notes"), "mnuClearNotes",
       [c] { c->ClearNotes(); });
+  Add(Command::ExplainSolve, QStringLiteral("Explain the solve"), "mnuExplainSolve", [c] {
+    c->ExplainSolve();
+  })->setShortcut(QKeySequence(Qt::Key_F9));
   for (int i = 0; i < kLevelCount; ++i) {
     QAction* level = new QAction(QString::fromLatin1(kLevelTexts[i]), owner_);
     level->setObjectName(QStringLiteral("mnuLev%1").arg(i));

@@ -19,6 +19,7 @@
 //   PastePuzzle    mnuPastePuzzle   Edit                              Ctrl+Shift+V
 //   FillCandidates mnuFillCandidates Play
 //   ClearNotes     mnuClearNotes    Play
+//   ExplainSolve   mnuExplainSolve  SuDoku                            F9
 #pragma once
 
 #include <QObject>
@@ -52,8 +53,9 @@ enum class Command {
   PastePuzzle,
   FillCandidates,
   ClearNotes,
+  ExplainSolve,
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::ClearNotes) + 1;
+inline constexpr int kCommandCount = static_cast<int>(Command::ExplainSolve) + 1;
 inline constexpr int kLevelCount = 7;
 
 class CommandActions : public QObject {

@@ -27,6 +27,8 @@ void frmSOLVER::BuildMenus() {
   mnuLevel_ = mnuCreateNew->addMenu(QStringLiteral("Level"));
   mnuLevel_->setObjectName(QStringLiteral("mnuLevel"));
   for (int i = 0; i < kLevelCount; ++i) mnuLevel_->addAction(a.Level(i));
+  mnufile->addSeparator();
+  mnufile->addAction(a.Get(Command::ExplainSolve));
   BuildEditMenu();
   BuildPlayMenu();
   menuBar()->addAction(a.Get(Command::About));
