@@ -56,11 +56,10 @@ ExplainPanel::ExplainPanel(QWidget* parent)
   steps_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   steps_->setWordWrap(false);
   steps_->verticalHeader()->hide();
-  steps_->horizontalHeader()->setStretchLastSection(false);
+  steps_->horizontalHeader()->setSectionResizeMode(StepList::Explanation, QHeaderView::Stretch);
   steps_->setColumnWidth(StepList::Number, 60);
   steps_->setColumnWidth(StepList::Technique, 110);
   steps_->setColumnWidth(StepList::Change, 110);
-  steps_->setColumnWidth(StepList::Explanation, 420);
   steps_->setColumnWidth(StepList::Score, 60);
   steps_->installEventFilter(this);
   connect(steps_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
@@ -90,9 +89,7 @@ ExplainPanel::ExplainPanel(QWidget* parent)
   QVBoxLayout* all = new QVBoxLayout(this);
   all->addLayout(top, 1);
   all->addLayout(buttons);
-  step_text_->setMaximumWidth(grid_->sizeHint().width() + 40);
-  outcome_->setMaximumWidth(grid_->sizeHint().width() + 40);
-  resize(1150, 560);
+  resize(1180, 600);
 }
 
 void ExplainPanel::ShowTrace(SolveTrace trace, const QString& alphabet, const QString& note) {
@@ -105,6 +102,9 @@ void ExplainPanel::ShowTrace(SolveTrace trace, const QString& alphabet, const QS
   activateWindow();
   steps_->setFocus();
   SelectRow(0);
+  // The texts beside the grid wrap at its width, which follows the grid's size.
+  step_text_->setFixedWidth(grid_->sizeHint().width());
+  outcome_->setFixedWidth(grid_->sizeHint().width());
 }
 
 const SolveTrace& ExplainPanel::Trace() const {

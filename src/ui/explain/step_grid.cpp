@@ -9,7 +9,8 @@ namespace norvane {
 
 namespace {
 
-constexpr int kCellPixels = 30;
+constexpr int kCellPixels = 36;
+constexpr qreal kInset = 2;  // between a cell's edge and its candidates
 const QColor kNamedFill(255, 243, 176);
 const QColor kOwnFill(255, 200, 120);
 const QColor kSettledInk(0, 0, 200);
@@ -94,15 +95,16 @@ void StepGrid::PaintCell(QPainter& p, int k, const QRectF& box) const {
   const int n = GridSize();
   int side = 1;
   while (side * side < n) ++side;
-  font.setPixelSize(std::max(6, kCellPixels / side - 1));
+  font.setPixelSize(std::max(6, kCellPixels / side - 2));
   font.setBold(false);
   p.setFont(font);
   p.setPen(kCandidateInk);
-  const qreal step = box.width() / side;
+  const QRectF inner = box.adjusted(kInset, kInset, -kInset, -kInset);
+  const qreal step = inner.width() / side;
   for (int s = 1; s <= n; ++s) {
     if ((masks_[k] & SymbolBit(s)) == 0) continue;
-    const QRectF place(box.left() + ((s - 1) % side) * step, box.top() + ((s - 1) / side) * step,
-                       step, step);
+    const QRectF place(inner.left() + ((s - 1) % side) * step,
+                       inner.top() + ((s - 1) / side) * step, step, step);
     p.drawText(place, Qt::AlignCenter, QString(alphabet_[s - 1]));
   }
 }
