@@ -124,7 +124,8 @@ class TestExplain : public QObject, public norvane::test::WindowFixture {
   }
   // Down pressed in the step list until row is selected.
   static void GoTo(ExplainPanel* panel, int row) {
-    while (panel->CurrentRow() < row) QTest::keyClick(Steps(panel), Qt::Key_Down);
+    for (int presses = 0; panel->CurrentRow() < row && presses <= row; ++presses)
+      QTest::keyClick(Steps(panel), Qt::Key_Down);
   }
 };
 
