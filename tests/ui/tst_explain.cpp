@@ -106,6 +106,7 @@ class TestExplain : public QObject, public norvane::test::WindowFixture {
   void copiedStepsAreTheToolsTrace();
   void selectedStepShowsTheGridBeforeIt();
   void enteringAStepIsOneUndoStep();
+  void enteringPutsBackWhatChangedSince();
   void tooFewEntriesExplainNothing();
 
  private:
@@ -297,6 +298,22 @@ void TestExplain::enteringAStepIsOneUndoStep() {
   Do().Undo();
   QCOMPARE(Shown(), kPuzzle);
   QVERIFY(!game.CanUndo());
+}
+
+// The puzzle changed after the steps were listed: entering the first step gives the puzzle back
+// as the solve began from it, its cells in black.
+void TestExplain::enteringPutsBackWhatChangedSince() {
+  Enter(kPuzzle);
+  ExplainPanel* panel = Explain();
+  QVERIFY(panel != nullptr);
+  norvane::Game& game = Window().Puzzle();
+  game.Write(1, QString());            // a cell of the puzzle emptied
+  game.Write(3, QStringLiteral("4"));  // an empty cell filled, wrongly
+  QCOMPARE(game.Text(3), QStringLiteral("4"));
+  QCOMPARE(panel->CurrentRow(), 0);
+  QTest::mouseClick(Button(panel, "btnEnterStep"), Qt::LeftButton);
+  QCOMPARE(Shown(), kPuzzle);
+  QCOMPARE(game.InkOf(1), norvane::Ink::Black);
 }
 
 // A grid the solve would refuse is not solved: the window says so and offers no step to enter.

@@ -44,22 +44,23 @@ void Commands::ExplainSolve() {
   panel->ShowTrace(std::move(trace), game_.Alphabet());
 }
 
-// The cells the solve began from become the givens and keep their symbols and ink; every other
-// cell shows what grid holds, in the program's ink, or is emptied.
+// The cells the solve began from become the givens and hold their symbols in black; every other
+// cell shows what grid holds, in the program's ink, or is emptied. Cells that change are emptied
+// first, so that no symbol on its way out refuses a new one.
 void Commands::EnterExplainedStep(const QString& puzzle, const QString& grid) {
   if (busy_ || puzzle.size() != game_.CellCount() || grid.size() != game_.CellCount()) return;
   Game::Step step(game_, QStringLiteral("Explained step"));
   game_.SetGivens(puzzle);
   auto isOwn = [&puzzle](int k) { return puzzle[k - 1] != u'0'; };
+  auto wanted = [&](int k) { return isOwn(k) ? puzzle.mid(k - 1, 1) : grid.mid(k - 1, 1); };
   for (int k = 1; k <= game_.CellCount(); ++k) {
-    if (!isOwn(k) && grid[k - 1] == u'0' && !game_.State().IsEmpty(k)) game_.Write(k, QString());
+    if (!game_.State().IsEmpty(k) && game_.Text(k) != wanted(k)) game_.Write(k, QString());
   }
   int last = 0;
   for (int k = 1; k <= game_.CellCount(); ++k) {
-    const QString symbol = grid.mid(k - 1, 1);
-    if (isOwn(k) || symbol == QStringLiteral("0") || game_.Text(k) == symbol) continue;
-    if (!game_.State().IsEmpty(k)) game_.Write(k, QString());
-    game_.SetInk(k, Ink::Program);
+    const QString symbol = wanted(k);
+    if (symbol == QStringLiteral("0") || game_.Text(k) == symbol) continue;
+    game_.SetInk(k, isOwn(k) ? Ink::Black : Ink::Program);
     game_.Write(k, symbol);
     last = k;
   }
