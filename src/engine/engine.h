@@ -135,6 +135,15 @@ class Engine {
   void Weigh(StepKind kind, char unit);
   std::string StepText(StepKind kind, char unit, int cell, std::string_view value,
                        std::string_view d1, std::string_view d2, std::string_view d3) const;
+  // The hint a report gives: its cell's row and column (from 1), symbol and sentence.
+  struct Hint {
+    int row = 0;
+    int column = 0;
+    std::string symbol;
+    std::string text;
+  };
+  // False when the report gives no hint (hint stays as it was).
+  bool ComposeHint(StepKind kind, char unit, int cell, std::string_view value, Hint& hint) const;
   void CaptureHint(StepKind kind, char unit, int cell, std::string_view value);
 
   // Technique helpers.

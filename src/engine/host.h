@@ -11,9 +11,25 @@
 // holds such a request back or ignores it until the running operation has returned.
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
+#include "engine/techniques.h"
+
 namespace norvane {
+
+// One report of a traced solve, as the engine made it. The views live for the hook call only.
+struct TracedStep {
+  StepKind kind;           // the kind of the report
+  StepKind technique;      // TechniqueNumber at the report (kGuess while guessing)
+  char unit;               // 0, 'R', 'C' or 'B'
+  int cell;                // the report's cell (1 for the reports that name none)
+  std::string_view value;  // the report's value: a symbol, a pair, a subset's sentence, ...
+  std::string_view text;   // the step text alone, as it goes to Trace; "" for none
+  std::string_view hint;   // the hint sentence the step gives, "" when it gives none (also
+                           // inside cell forcing's trials)
+  std::int32_t score;      // DifficultyScore with the step counted
+};
 
 class EngineHost {
  public:
@@ -29,6 +45,9 @@ class EngineHost {
   // The step trace. Step texts and grid pictures are composed only while this returns true.
   virtual bool TraceEnabled() const { return false; }
   virtual void Trace(std::string_view /*text*/) {}
+  // Every report but the final one, while TraceEnabled, before its text goes to Trace. The
+  // engine's state may be read here (candidates, counters); no operation may start.
+  virtual void TraceStep(const TracedStep& /*step*/) {}
 
   // The hint offer: prompt is the hint sentence, a line break and the question. Returns true
   // when the user takes the hint. cell is the hint cell (1..CellCount), for pointing at it.

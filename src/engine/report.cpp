@@ -1,6 +1,7 @@
 // Step reporting: the difficulty score, the hint capture and the step trace.
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "engine/bits.h"
 #include "engine/engine.h"
@@ -44,7 +45,15 @@ void Engine::ReportStep(StepKind kind, char unit, int cell, std::string_view val
     text += kCrLf;
   }
   Weigh(kind, unit);
-  if (tracing) text += StepText(kind, unit, cell, value, detail1, detail2, detail3);
+  if (tracing) {
+    const std::string step = StepText(kind, unit, cell, value, detail1, detail2, detail3);
+    if (kind != StepKind::kEnd) {
+      Hint hint;  // none while cell forcing tries its assumptions
+      if (!capture_suspended_) ComposeHint(kind, unit, cell, value, hint);
+      host_->TraceStep({kind, technique_, unit, cell, value, step, hint.text, score_});
+    }
+    text += step;
+  }
   if (hint_mode_ && !capture_suspended_) CaptureHint(kind, unit, cell, value);
   if (tracing) {
     if (!text.empty()) host_->Trace(text);
@@ -131,7 +140,8 @@ std::string Engine::StepText(StepKind kind, char unit, int cell, std::string_vie
   }
 }
 
-void Engine::CaptureHint(StepKind kind, char unit, int cell, std::string_view value) {
+bool Engine::ComposeHint(StepKind kind, char unit, int cell, std::string_view value,
+                         Hint& hint) const {
   const bool no_given = given_[cell].empty();
   const Mask c = cand_[cell];
   std::string symbol;
@@ -139,21 +149,21 @@ void Engine::CaptureHint(StepKind kind, char unit, int cell, std::string_view va
   std::string verb = " could only be ";
   switch (kind) {
     case StepKind::kSettle:
-      if (!IsLineUnit(unit) || !no_given) return;
+      if (!IsLineUnit(unit) || !no_given) return false;
       symbol = MaskText(c);
       verb = " can only be ";
       break;
     case StepKind::kHiddenSingles:
-      if (!IsLineUnit(unit) || !no_given) return;
+      if (!IsLineUnit(unit) || !no_given) return false;
       symbol = std::string(value);
       break;
     case StepKind::kClaiming:
-      if (unit != 0 || !no_given) return;
+      if (unit != 0 || !no_given) return false;
       symbol = MaskText(c);
       break;
     case StepKind::kPointing:
     case StepKind::kNakedPairs:
-      if (unit != 0 || !no_given || !IsSingle(c)) return;
+      if (unit != 0 || !no_given || !IsSingle(c)) return false;
       symbol = MaskText(c);
       if (kind == StepKind::kNakedPairs) lead = "By ruling out possibilities, row ";
       break;
@@ -162,13 +172,23 @@ void Engine::CaptureHint(StepKind kind, char unit, int cell, std::string_view va
       lead = "By making certain assumptions in a field it seems that row ";
       break;
     default:
-      return;
+      return false;
   }
-  hint_row_ = Row(cell) + 1;
-  hint_column_ = Column(cell) + 1;
-  hint_symbol_ = symbol;
-  hint_text_ =
-      lead + std::to_string(hint_row_) + " column " + std::to_string(hint_column_) + verb + symbol;
+  hint.row = Row(cell) + 1;
+  hint.column = Column(cell) + 1;
+  hint.symbol = symbol;
+  hint.text =
+      lead + std::to_string(hint.row) + " column " + std::to_string(hint.column) + verb + symbol;
+  return true;
+}
+
+void Engine::CaptureHint(StepKind kind, char unit, int cell, std::string_view value) {
+  Hint hint;
+  if (!ComposeHint(kind, unit, cell, value, hint)) return;
+  hint_row_ = hint.row;
+  hint_column_ = hint.column;
+  hint_symbol_ = std::move(hint.symbol);
+  hint_text_ = std::move(hint.text);
   hint_found_ = true;
 }
 

@@ -6,6 +6,7 @@
 #include "commands.h"
 #include "engine/engine.h"
 #include "engine/grid_string.h"
+#include "engine/solve_trace.h"
 #include "input.h"
 #include "io_status.h"
 #include "json.h"
@@ -13,22 +14,6 @@
 namespace norvane::cli {
 
 namespace {
-
-// Accepts every offered hint; optionally collects the step trace.
-class ToolHost : public EngineHost {
- public:
-  explicit ToolHost(std::ostream* trace = nullptr) : trace_(trace) {}
-  bool TraceEnabled() const override { return trace_ != nullptr; }
-  void Trace(std::string_view text) override {
-    std::string plain;
-    for (std::size_t i = 0; i < text.size(); ++i)
-      if (!(text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n')) plain += text[i];
-    *trace_ << plain << '\n';
-  }
-
- private:
-  std::ostream* trace_;
-};
 
 // Parses the one option these commands know. Returns false (after a message) on anything else.
 bool ParseNoGuess(const Args& args, bool& no_guess, std::ostream& err) {
@@ -79,8 +64,7 @@ int RunHint(const Args& args, std::istream& in, std::ostream& out, std::ostream&
     err << "norvane-cli: unknown option " << args.front() << "\n";
     return kExitUsage;
   }
-  ToolHost host;
-  Engine engine(&host);
+  Engine engine;  // no host: every offered hint is accepted
   engine.InitGeometry();
   return ForEachPuzzle(in, out, err, [&](const PuzzleLine& line) {
     LoadGridString(engine, line.grid);
@@ -102,15 +86,13 @@ int RunHint(const Args& args, std::istream& in, std::ostream& out, std::ostream&
 int RunTrace(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
   bool no_guess = false;
   if (!ParseNoGuess(args, no_guess, err)) return kExitUsage;
-  ToolHost host(&out);
-  Engine engine(&host);
+  Engine engine;
   engine.InitGeometry();
   engine.SetGuessingAllowed(!no_guess);
   return ForEachPuzzle(in, out, err, [&](const PuzzleLine& line) {
-    LoadGridString(engine, line.grid);
     out << "=== puzzle " << line.grid << " (line " << line.line_number << ")\n";
-    const bool solved = engine.SolveGrid(true);
-    out << "=== " << (solved ? "solved" : "not solved") << "\n";
+    const SolveTrace trace = TraceSolve(engine, line.grid, true, nullptr);
+    out << trace.printed << "=== " << (trace.solved ? "solved" : "not solved") << "\n";
   });
 }
 

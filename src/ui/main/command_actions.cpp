@@ -69,6 +69,9 @@ CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function
   })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
   Add(Command::PrintBooklet, QStringLiteral("Print puzzles..."), "mnuPrintBooklet",
       [c] { c->PrintBooklet(); });
+  Add(Command::ExplainSolve, QStringLiteral("Explain the solve"), "mnuExplainSolve", [c] {
+    c->ExplainSolve();
+  })->setShortcut(QKeySequence(Qt::Key_F9));
   for (int i = 0; i < kLevelCount; ++i) {
     QAction* level = new QAction(QString::fromLatin1(kLevelTexts[i]), owner_);
     level->setObjectName(QStringLiteral("mnuLev%1").arg(i));

@@ -23,6 +23,7 @@
 //   Print          mnuPrint         SuDoku                            Ctrl+P
 //   ExportPdf      mnuExportPdf     SuDoku                            Ctrl+Shift+E
 //   PrintBooklet   mnuPrintBooklet  SuDoku
+//   ExplainSolve   mnuExplainSolve  SuDoku                            F9
 #pragma once
 
 #include <QObject>
@@ -60,8 +61,9 @@ enum class Command {
   Print,
   ExportPdf,
   PrintBooklet,
+  ExplainSolve,
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::PrintBooklet) + 1;
+inline constexpr int kCommandCount = static_cast<int>(Command::ExplainSolve) + 1;
 inline constexpr int kLevelCount = 7;
 
 class CommandActions : public QObject {

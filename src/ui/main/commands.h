@@ -78,6 +78,14 @@ class Commands {
   void ExportPdf();     // the puzzle's page as a PDF file, under a name asked for
   void PrintBooklet();  // new puzzles of a level, printed or as a PDF file, as the dialog asks
 
+  // --- The solve explained (commands_explain.cpp) ---------------------------------------------
+  // The engine's traced solve of the puzzle on screen, step by step, in the explanation window;
+  // the puzzle is left as it is.
+  void ExplainSolve();
+  // grid (a GridString) entered as the puzzle at an explained step, the cells of puzzle (the
+  // GridString the solve began from) as its givens: one undo step.
+  void EnterExplainedStep(const QString& puzzle, const QString& grid);
+
   // --- Dialogs (commands_dialogs.cpp) ---------------------------------------------------------
   void ShowSettings();  // pending events run first, then the settings dialog, modal
   void ShowAbout();

@@ -33,6 +33,8 @@ void frmSOLVER::BuildMenus() {
     addAction(a.Get(paper));  // the keys work anywhere in the window, the cells included
     keys_->Reserve(a.Get(paper));
   }
+  mnufile->addSeparator();
+  mnufile->addAction(a.Get(Command::ExplainSolve));
   BuildEditMenu();
   BuildPlayMenu();
   menuBar()->addAction(a.Get(Command::About));

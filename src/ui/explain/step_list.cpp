@@ -1,0 +1,84 @@
+#include "ui/explain/step_list.h"
+
+#include <utility>
+
+#include "ui/explain/step_texts.h"
+
+namespace norvane {
+
+StepList::StepList(QObject* parent) : QAbstractTableModel(parent) {}
+
+void StepList::SetTrace(SolveTrace trace, int gridSize) {
+  beginResetModel();
+  trace_ = std::move(trace);
+  grid_size_ = gridSize;
+  endResetModel();
+}
+
+const SolveStep* StepList::StepAt(int row) const {
+  if (row < 0 || row >= static_cast<int>(trace_.steps.size())) return nullptr;
+  return &trace_.steps[row];
+}
+
+int StepList::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(trace_.steps.size()) + 1;
+}
+
+int StepList::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : ColumnCount;
+}
+
+QVariant StepList::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const SolveStep* step = StepAt(index.row());
+  if (role == Qt::ToolTipRole && step != nullptr) return QString::fromStdString(step->text);
+  if (role != Qt::DisplayRole) return {};
+  if (step != nullptr) return StepData(*step, index.row(), index.column());
+  switch (index.column()) {  // the closing row
+    case Technique:
+      return QStringLiteral("End");
+    case Explanation:
+      return OutcomeText(trace_);
+    case Score:
+      return trace_.score;
+    default:
+      return {};
+  }
+}
+
+QVariant StepList::StepData(const SolveStep& step, int row, int column) const {
+  switch (column) {
+    case Number:
+      return row + 1;
+    case Technique:
+      return TechniqueName(step.technique);
+    case Change:
+      return ChangeText(step, grid_size_);
+    case Explanation:
+      return norvane::Explanation(step);
+    case Score:
+      return step.score;
+    default:
+      return {};
+  }
+}
+
+QVariant StepList::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  switch (section) {
+    case Number:
+      return QStringLiteral("No.");
+    case Technique:
+      return QStringLiteral("Technique");
+    case Change:
+      return QStringLiteral("Change");
+    case Explanation:
+      return QStringLiteral("Step");
+    case Score:
+      return QStringLiteral("Score");
+    default:
+      return {};
+  }
+}
+
+}  // namespace norvane

@@ -1,0 +1,39 @@
+// The words of the solve explanation, composed from the engine's kept trace (SolveTrace): a
+// technique's name, what a step changed, the outcome of the solve and the steps as plain text.
+// Nothing here works out a step; it only puts into words what the engine reported.
+#pragma once
+
+#include <QString>
+#include <vector>
+
+#include "engine/solve_trace.h"
+
+namespace norvane {
+
+// "2 Hidden single", by the trace heading's method number; "Guess" for guessing.
+QString TechniqueName(StepKind technique);
+
+// "A1", the label the trace gives cell k (1 .. gridSize * gridSize) of a grid of gridSize rows.
+QString CellName(int k, int gridSize);
+
+// What the step did: "A1 = 5" for a placement, "5 out of B3" for an elimination, the cells of a
+// subset, square or pair; "guess A1 = 5" for a guess.
+QString ChangeText(const SolveStep& step, int gridSize);
+
+// The hint's sentence when the step gives one, else the step's own text.
+QString Explanation(const SolveStep& step);
+
+// Cells of the grid that are settled (one candidate) in masks; element 0 unused.
+int SettledCount(const std::vector<Mask>& masks);
+
+// How the solve ended, and where it stopped when it gave up.
+QString OutcomeText(const SolveTrace& trace);
+
+// The grid of masks as a GridString in alphabet's symbols: a settled cell's symbol, else "0";
+// a filled cell of puzzle (a GridString) keeps its symbol.
+QString GridOf(const std::vector<Mask>& masks, const QString& puzzle, const QString& alphabet);
+
+// One line per step, "12. " and the step's text as the trace prints it, then the outcome.
+QString CopyText(const SolveTrace& trace);
+
+}  // namespace norvane
