@@ -13,6 +13,7 @@ bool Engine::ApplyCellForcing() {
   SaveCandidates(trial_table_.data());
   const std::int32_t noted_score = score_;
   const int noted_to_go = cells_to_go_;
+  if (!Tracing()) PrepareQuietTrials();
   for (int a = 1; a <= cell_count_; ++a) {
     // Settled cells are no trial cells; a cell with no candidate at all (a contradictory grid)
     // is skipped as well.
@@ -39,10 +40,10 @@ bool Engine::TryForcingCell(int a, std::int32_t noted_score, int noted_to_go) {
   capture_suspended_ = true;
   int kept = 0;
   for (int t = 1; t <= n; ++t) {
-    cand_[a] = NthSymbolBit(options, t - 1);
     if (quiet) {
-      SettleUnreported(a);
+      QuietTrial(a, NthSymbolBit(options, t - 1));
     } else {
+      cand_[a] = NthSymbolBit(options, t - 1);
       SettleCell(a);
     }
     if (t == 1) {

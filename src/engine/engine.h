@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/cell_set.h"
 #include "engine/host.h"
 #include "engine/symbols.h"
 #include "engine/techniques.h"
@@ -147,6 +148,10 @@ class Engine {
   Progress PairsInUnit(const int* cells, char unit, std::string_view detail3);
   bool TryForcingCell(int trial_cell, std::int32_t noted_score, int noted_to_go);
   void SaveCandidates(Mask* to) const;
+  // Cell forcing's trials without a step trace (quiet_trials.cpp).
+  void BuildPeerSets();                     // peer_sets_ and the sizes of the holding sets
+  void PrepareQuietTrials();                // holding_before_ from trial_table_
+  void QuietTrial(int cell, Mask value);    // cell takes value and settles as SettleUnreported
   void LoadCandidates(const Mask* from);
 
   static EngineHost null_host_;
@@ -161,6 +166,8 @@ class Engine {
   std::vector<int> unit_table_;  // [layer][a][b]
   int peer_count_ = 0;           // peers of one cell
   std::vector<int> peers_;       // [cell][i]: the cells SettleCell visits: block, row, column
+  static constexpr int kPeerParts = 3;
+  std::vector<CellSet> peer_sets_;  // [cell][part]: peers_ as sets: block, row, column
 
   // Per-cell state.
   std::vector<Mask> cand_;
@@ -170,6 +177,8 @@ class Engine {
   std::vector<Mask> trial_table_;     // the grid before cell forcing's trials
   std::vector<int> forcing_cells_;    // cells that may still be forced, in cell order,
   std::vector<Mask> forcing_values_;  // and their outcome in the first trial
+  std::vector<CellSet> holding_before_;  // [s]: open cells with symbol s+1 before the trials
+  std::vector<CellSet> holding_;         // [s]: the same during a quiet trial
   std::string grid_string_;
 
   // Solve bookkeeping.

@@ -63,6 +63,8 @@ void Engine::InitGeometry() {
     }
   }
 
+  BuildPeerSets();
+
   cand_.assign(cell_count_ + 1, 0);
   given_.assign(cell_count_ + 1, std::string());
   saved_cand_.assign(cell_count_ + 1, 0);

@@ -1,0 +1,34 @@
+// A set of cells as bits: cell c (1-based) is bit c-1, in words of 64 cells, so that a set holds
+// every cell of the largest grid and walking it meets the cells in ascending order.
+#pragma once
+
+#include <bit>
+#include <cstdint>
+
+#include "engine/symbols.h"
+
+namespace norvane {
+
+struct CellSet {
+  static constexpr int kWords = (kMaxGridSize * kMaxGridSize + 63) / 64;
+
+  std::uint64_t word[kWords] = {};
+
+  void Add(int cell) { word[(cell - 1) >> 6] |= Bit(cell); }
+  void Remove(int cell) { word[(cell - 1) >> 6] &= ~Bit(cell); }
+  bool Has(int cell) const { return (word[(cell - 1) >> 6] & Bit(cell)) != 0; }
+
+  // Calls visit(cell) for every cell of this set that is also in other, ascending. The sets may
+  // change while it runs: each word is read once, before its cells are visited.
+  template <typename Visit>
+  void ForEachCommon(const CellSet& other, Visit&& visit) const {
+    for (int w = 0; w < kWords; ++w)
+      for (std::uint64_t bits = word[w] & other.word[w]; bits != 0; bits &= bits - 1)
+        visit(w * 64 + std::countr_zero(bits) + 1);
+  }
+
+ private:
+  static std::uint64_t Bit(int cell) { return std::uint64_t{1} << ((cell - 1) & 63); }
+};
+
+}  // namespace norvane
