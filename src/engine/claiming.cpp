@@ -24,8 +24,9 @@ Engine::Progress Engine::ClaimLine(int line, bool row_pass) {
   const int n = block_size_;
   // The open cells' candidates of each band of the line, then the symbols found in one band.
   Mask band_masks[kMaxBlockSize] = {};
+  const int* line_cells = row_pass ? RowCells(line) : ColumnCells(line);
   for (int k = 0; k < N; ++k) {
-    const int cell = row_pass ? UnitTable(line, k, 0) : UnitTable(k, line, 0);
+    const int cell = line_cells[k];
     const Mask m = cand_[cell];
     band_masks[k / n] |= AtMostOne(m) ? 0 : m;
   }

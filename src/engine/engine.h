@@ -52,6 +52,13 @@ class Engine {
   int UnitTable(int a, int b, int layer) const {  // layer 0: grid, layer 1: blocks
     return unit_table_[(layer * grid_size_ + a) * grid_size_ + b];
   }
+  const int* RowCells(int row) const { return &unit_cells_[row * grid_size_]; }  // 0 <= row < N
+  const int* ColumnCells(int column) const {
+    return &unit_cells_[(grid_size_ + column) * grid_size_];
+  }
+  const int* BlockCells(int block) const {
+    return &unit_cells_[(2 * grid_size_ + block) * grid_size_];
+  }
 
   // --- Results --------------------------------------------------------------------------------
   std::string CandidateString(int cell) const;  // candidates in alphabet order
@@ -169,6 +176,7 @@ class Engine {
   int cell_count_ = 0;
   std::string alphabet_;
   std::vector<int> unit_table_;  // [layer][a][b]
+  std::vector<int> unit_cells_;  // [kind][unit][position]: the cells of each row, column, block
   int peer_count_ = 0;           // peers of one cell
   std::vector<int> peers_;       // [cell][i]: the cells SettleCell visits: block, row, column
   static constexpr int kPeerParts = 3;

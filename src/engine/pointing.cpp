@@ -66,10 +66,11 @@ Engine::Progress Engine::PointAlongLine(int b, int s, int line, bool row_pass) {
   const int block_part = row_pass ? b % n : b / n;  // the part of the line inside the block
   const Mask x = SymbolBit(s);
   const std::string_view symbol(&alphabet_[s - 1], 1);
+  const int* line_cells = row_pass ? RowCells(line) : ColumnCells(line);
   Progress progress;
   for (int k = 0; k < grid_size_; ++k) {
     if (k / n == block_part) continue;
-    const int cell = row_pass ? UnitTable(line, k, 0) : UnitTable(k, line, 0);
+    const int cell = line_cells[k];
     if (CountOf(cand_[cell]) < 2 || (cand_[cell] & x) == 0) continue;
     ApplyNoteRule(StepKind::kPointing);
     if (!progress.changed) {
