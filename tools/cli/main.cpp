@@ -21,7 +21,10 @@ void PrintUsage(std::ostream& out) {
          "                       --verbose adds the ten shuffled samples, --seed S repeats a run\n"
          "  create --level L [--count K] [--seed S]\n"
          "                       K new puzzles (default 1) of level L (1 to 7), one GridString\n"
-         "                       per line; reads no input\n\n"
+         "                       per line; reads no input\n"
+         "Every command takes --jobs N (before or after its name): solve, hint and rate work\n"
+         "on N puzzles at once (default: the number of processors) and write the same output,\n"
+         "in input order, for every N; trace and create work on one at a time.\n\n"
          "Exit status: 0 all went well, 1 some input line was malformed (and reported),\n"
          "2 a usage error, 3 reading the input or writing the output failed.\n";
 }
@@ -31,12 +34,20 @@ void PrintUsage(std::ostream& out) {
 int main(int argc, char** argv) {
   using namespace norvane::cli;
   std::ios::sync_with_stdio(false);
-  if (argc < 2) {
+  Args words(argv + 1, argv + argc);
+  // "--jobs N" may also come before the command: it is handed on with the command's options.
+  Args leading;
+  while (words.size() >= 2 && words[0] == "--jobs") {
+    leading.insert(leading.end(), words.begin(), words.begin() + 2);
+    words.erase(words.begin(), words.begin() + 2);
+  }
+  if (words.empty()) {
     PrintUsage(std::cerr);
     return kExitUsage;
   }
-  const std::string command = argv[1];
-  const Args args(argv + 2, argv + argc);
+  const std::string command = words[0];
+  Args args(words.begin() + 1, words.end());
+  args.insert(args.end(), leading.begin(), leading.end());
   if (command == "solve") return RunSolve(args, std::cin, std::cout, std::cerr);
   if (command == "hint") return RunHint(args, std::cin, std::cout, std::cerr);
   if (command == "trace") return RunTrace(args, std::cin, std::cout, std::cerr);
