@@ -33,7 +33,8 @@ struct CellSet {
   int TakeCommon(const CellSet& other, int words) {
     int taken = 0;
     for (int w = 0; w < words; ++w) {
-      taken += std::popcount(word[w] & other.word[w]);
+      // Few cells at a time: cheaper than a library popcount where the processor has none.
+      for (std::uint64_t bits = word[w] & other.word[w]; bits != 0; bits &= bits - 1) ++taken;
       word[w] &= ~other.word[w];
     }
     return taken;
