@@ -1,4 +1,5 @@
 // solve, hint and trace: the engine on each input puzzle.
+#include <bit>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -48,6 +49,15 @@ bool ParseNoGuess(const Args& args, bool& no_guess, std::ostream& err) {
   return true;
 }
 
+// The cell's CandidateString as a JSON string: symbols need no escapes, so they go in as they are.
+void AppendCandidates(const Engine& engine, int cell, std::string& text) {
+  const std::string& alphabet = engine.SymbolAlphabet();
+  text += '"';
+  for (Mask rest = engine.Candidates(cell); rest; rest = static_cast<Mask>(rest & (rest - 1)))
+    text += alphabet[std::countr_zero(static_cast<unsigned>(rest))];
+  text += '"';
+}
+
 // Each job's engine, set up by set_up.
 template <typename SetUp>
 std::vector<std::unique_ptr<Engine>> Engines(int jobs, SetUp&& set_up) {
@@ -75,7 +85,7 @@ class SolveWork : public PuzzleWork {
     text += ", \"candidates\": [";
     for (int cell = 1; cell <= engine.CellCount(); ++cell) {
       if (cell > 1) text += ", ";
-      text += JsonString(engine.CandidateString(cell));
+      AppendCandidates(engine, cell, text);
     }
     text += "], \"score\": " + std::to_string(engine.DifficultyScore());
     text += ", \"trail\": " + JsonString(engine.MethodTrail());
