@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# GNU parallel spreads norvane-cli's input over several runs (as over several machines with -S):
-# chunks of 500 lines, outputs kept in input order, must give what one plain run gives.
+# GNU parallel spreads norvane-cli's input over several runs (as over several machines with -S,
+# the README's pipelines): blocks of 500 lines, outputs kept in input order, must give what one
+# plain run gives.
 #   parallel_pipe_test.sh path/to/norvane-cli path/to/tests/data
 set -euo pipefail
 cli=$1
@@ -23,7 +24,8 @@ same() {  # name, file, file
 # solve and hint: each puzzle's result stands alone.
 for command in "solve" "solve --no-guess" "hint"; do
   $cli $command <"$scratch/puzzles" >"$scratch/plain"
-  parallel --pipe -N 500 --keep-order "$cli $command" <"$scratch/puzzles" >"$scratch/spread"
+  parallel --pipe -N 500 --keep-order "$cli $command --jobs 1" <"$scratch/puzzles" \
+    >"$scratch/spread"
   same "$command" "$scratch/plain" "$scratch/spread"
 done
 
@@ -35,7 +37,8 @@ for chunk in "$scratch"/chunk.*; do
   $cli rate --seed $seed <"$chunk"
   seed=$((seed + 1))
 done >"$scratch/plain"
-parallel --pipe -N 500 --keep-order "$cli rate --seed {#}" <"$scratch/puzzles" >"$scratch/spread"
+parallel --pipe -N 500 --keep-order "$cli rate --jobs 1 --seed {#}" <"$scratch/puzzles" \
+  >"$scratch/spread"
 same "rate --seed {#}" "$scratch/plain" "$scratch/spread"
 
 # create: one seed per run.
