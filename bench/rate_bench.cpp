@@ -1,5 +1,6 @@
 // Level rating of qqwing's expert puzzles: each rating solves ten shuffled copies without
-// guessing. Reports the median and mean time of one rating over the set.
+// guessing. Reports the median and mean time of one rating over the set, the median beside its
+// goal (at most 500 us).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -40,6 +41,8 @@ void RateSet(benchmark::State& state, const char* file) {
   state.counters["mean_us"] = sum / static_cast<double>(micros.size());
   state.counters["p90_us"] = micros[micros.size() * 9 / 10];
   state.counters["max_us"] = micros.back();
+  state.SetLabel("median " + std::to_string(static_cast<int>(micros[micros.size() / 2])) +
+                 " us (goal: at most 500 us)");
 }
 
 }  // namespace

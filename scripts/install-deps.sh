@@ -1,24 +1,40 @@
 #!/usr/bin/env bash
-# Installs every Debian 12 package the build, the program and the tests need.
+# Installs the Debian 12 packages the project needs:
+#   scripts/install-deps.sh          everything: the program, the tests, the benchmarks and tools
+#   scripts/install-deps.sh --run    only what building and running the program need
 # Safe to run again: apt-get skips what is already installed.
 set -euo pipefail
 
-packages=(
+# Building the program (Qt Widgets, the document export's libzip) and running it (its fonts).
+run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  qqwing hyperfine
-  xvfb xauth x11-utils xdotool libxcb1-dev
+  libzip-dev
   fonts-liberation fontconfig
+)
+# The tests, the sanitizer and fuzz builds, the benchmarks and the scripts around them.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qqwing hyperfine parallel
+  xvfb xauth x11-utils xdotool libxcb1-dev
   imagemagick
   clang-format
   ccache jq
   clang libclang-rt-14-dev
-  libzip-dev
   xclip xdg-utils desktop-file-utils shared-mime-info
   appstream dpkg-dev file
   libreoffice-writer-nogui poppler-utils
 )
+
+packages=("${run_packages[@]}")
+case ${1:-} in
+  --run) ;;
+  "") packages+=("${test_packages[@]}") ;;
+  *)
+    echo "usage: scripts/install-deps.sh [--run]" >&2
+    exit 2
+    ;;
+esac
 
 missing=()
 for p in "${packages[@]}"; do

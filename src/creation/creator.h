@@ -78,6 +78,12 @@ class Creator {
   // shuffled copy and its solve; GuessingAllowed is as it was before. detail, when given,
   // receives the working.
   int RateLevel(const std::string& grid, RatingDetail* detail = nullptr);
+  // RateLevel in two halves, for ratings that run apart from the generator: the ten shuffled
+  // copies, drawn as RateLevel draws them, and the rating of copies drawn before, which draws
+  // nothing. RateCopies(RatingCopies(grid)) rates as RateLevel(grid) does.
+  using Copies = std::array<std::string, kSamples>;
+  Copies RatingCopies(const std::string& grid);
+  int RateCopies(const Copies& copies, RatingDetail* detail = nullptr);
 
   // The arithmetic of the rating, on its own.
   static int TrailWeight(char symbol);  // weight of one MethodTrail symbol
@@ -90,6 +96,9 @@ class Creator {
 
  private:
   void LoadGrid(const std::string& grid);  // ResetEngine, then SetGiven per given
+  // The rating of the copies copy(0) .. copy(kSamples - 1), each asked for just before its solve.
+  template <typename CopyOf>
+  int Rate(CopyOf&& copy, RatingDetail* detail);
 
   Engine& engine_;
   Random& random_;

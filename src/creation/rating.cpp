@@ -59,6 +59,21 @@ int Creator::LevelIndexFor(double x) {
 }
 
 int Creator::RateLevel(const std::string& grid, RatingDetail* detail) {
+  return Rate([&](int) { return ShuffleGrid(grid); }, detail);  // always from the grid passed in
+}
+
+Creator::Copies Creator::RatingCopies(const std::string& grid) {
+  Copies copies;
+  for (std::string& copy : copies) copy = ShuffleGrid(grid);
+  return copies;
+}
+
+int Creator::RateCopies(const Copies& copies, RatingDetail* detail) {
+  return Rate([&](int sample) { return copies[sample]; }, detail);
+}
+
+template <typename CopyOf>
+int Creator::Rate(CopyOf&& copy_of, RatingDetail* detail) {
   // The samples' solves belong to this operation: no other may start in between, also not from
   // the hooks called here.
   const OperationGuard guard(engine_.running_operation_, "RateLevel");
@@ -71,7 +86,7 @@ int Creator::RateLevel(const std::string& grid, RatingDetail* detail) {
   std::int64_t score_sum = 0;
   std::int64_t trail_sum = 0;
   for (int sample = 0; sample < kSamples; ++sample) {
-    const std::string copy = ShuffleGrid(grid);  // always from the grid passed in
+    const std::string copy = copy_of(sample);
     LoadGrid(copy);
     const bool solved = engine_.RunSolve(true);
     if (!solved) {

@@ -24,20 +24,24 @@ Engine::Progress Engine::ClaimLine(int line, bool row_pass) {
   const int n = block_size_;
   // The open cells' candidates of each band of the line, then the symbols found in one band.
   Mask band_masks[kMaxBlockSize] = {};
-  for (int k = 0; k < N; ++k) {
-    const int cell = row_pass ? UnitTable(line, k, 0) : UnitTable(k, line, 0);
-    const Mask m = cand_[cell];
-    band_masks[k / n] |= AtMostOne(m) ? 0 : m;
-  }
+  const int* line_cells = row_pass ? RowCells(line) : ColumnCells(line);
+  for (int band = 0, k = 0; band < n; ++band)
+    for (int j = 0; j < n; ++j, ++k) {
+      const Mask m = cand_[line_cells[k]];
+      band_masks[band] |= AtMostOne(m) ? 0 : m;
+    }
   Mask once = 0, more = 0;
   for (int band = 0; band < n; ++band) {
     more |= once & band_masks[band];
     once |= band_masks[band];
   }
   const Mask one_band = static_cast<Mask>(once & ~more);
+  if (one_band == 0) return {};
   const char unit = row_pass ? 'R' : 'C';
-  const std::string detail =
-      row_pass ? std::string(1, static_cast<char>(65 + line)) : std::to_string(line + 1);
+  // The line's name, which only the step trace quotes.
+  const std::string detail = !Tracing() ? std::string()
+                             : row_pass ? std::string(1, static_cast<char>(65 + line))
+                                        : std::to_string(line + 1);
   Progress progress;
   for (Mask rest = one_band; rest; rest = static_cast<Mask>(rest & (rest - 1))) {
     const int s = FirstSymbol(rest);

@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/cell_set.h"
 #include "engine/host.h"
 #include "engine/symbols.h"
 #include "engine/techniques.h"
@@ -50,6 +51,13 @@ class Engine {
   const std::string& SymbolAlphabet() const { return alphabet_; }
   int UnitTable(int a, int b, int layer) const {  // layer 0: grid, layer 1: blocks
     return unit_table_[(layer * grid_size_ + a) * grid_size_ + b];
+  }
+  const int* RowCells(int row) const { return &unit_cells_[row * grid_size_]; }  // 0 <= row < N
+  const int* ColumnCells(int column) const {
+    return &unit_cells_[(grid_size_ + column) * grid_size_];
+  }
+  const int* BlockCells(int block) const {
+    return &unit_cells_[(2 * grid_size_ + block) * grid_size_];
   }
 
   // --- Results --------------------------------------------------------------------------------
@@ -156,6 +164,15 @@ class Engine {
   Progress PairsInUnit(const int* cells, char unit, std::string_view detail3);
   bool TryForcingCell(int trial_cell, std::int32_t noted_score, int noted_to_go);
   void SaveCandidates(Mask* to) const;
+  int TracedTrials(int trial_cell, std::int32_t noted_score, int noted_to_go);
+  int KeepForced(int kept);  // the kept cells still holding their value; returns how many
+  // Cell forcing's trials without a step trace (quiet_trials.cpp).
+  void BuildPeerSets();             // peer_sets_ and the sizes of the sets the trials use
+  void PrepareQuietTrials();        // holding_before_ from trial_table_
+  int QuietTrials(int trial_cell);  // as TracedTrials, stopping when no cell is kept
+  void WatchKept(int kept);         // watching_ and watched_ from the kept cells
+  // cell takes value and settles as SettleUnreported; watch: stop once no kept cell is left.
+  void QuietTrial(int cell, Mask value, bool watch);
   void LoadCandidates(const Mask* from);
 
   static EngineHost null_host_;
@@ -168,17 +185,27 @@ class Engine {
   int cell_count_ = 0;
   std::string alphabet_;
   std::vector<int> unit_table_;  // [layer][a][b]
+  std::vector<int> unit_cells_;  // [kind][unit][position]: the cells of each row, column, block
   int peer_count_ = 0;           // peers of one cell
   std::vector<int> peers_;       // [cell][i]: the cells SettleCell visits: block, row, column
+  static constexpr int kPeerParts = 3;
+  std::vector<CellSet> peer_sets_;      // [cell][part]: peers_ as sets: block, row, column
+  std::vector<CellSet> all_peer_sets_;  // [cell]: the three parts in one set
+  int set_words_ = 0;                   // the words of a CellSet that hold cells
 
   // Per-cell state.
   std::vector<Mask> cand_;
   std::vector<std::string> given_;
   std::vector<Mask> saved_cand_;
-  std::vector<int> stack_;            // stack_[0] is the count
-  std::vector<Mask> trial_table_;     // the grid before cell forcing's trials
-  std::vector<int> forcing_cells_;    // cells that may still be forced, in cell order,
-  std::vector<Mask> forcing_values_;  // and their outcome in the first trial
+  std::vector<int> stack_;               // stack_[0] is the count
+  std::vector<Mask> trial_table_;        // the grid before cell forcing's trials
+  std::vector<int> forcing_cells_;       // cells that may still be forced, in cell order,
+  std::vector<Mask> forcing_values_;     // and their outcome in the first trial
+  std::vector<CellSet> holding_before_;  // [s]: open cells with symbol s+1 before the trials
+  std::vector<CellSet> holding_;         // [s]: the same during a quiet trial
+  std::vector<CellSet> watching_;        // [s]: kept cells whose kept value is symbol s+1
+  int watched_ = 0;                      // kept cells still holding their kept value
+  CellSet trial_settled_;                // the cells a quiet trial settled
   std::string grid_string_;
 
   // Solve bookkeeping.

@@ -42,6 +42,13 @@ void Engine::InitGeometry() {
       const int col = n * (b % n) + p % n;
       unit_table_[N * N + b * N + p] = row * N + col + 1;
     }
+  unit_cells_.assign(3 * N * N, 0);
+  for (int u = 0; u < N; ++u)
+    for (int p = 0; p < N; ++p) {
+      unit_cells_[u * N + p] = UnitTable(u, p, 0);
+      unit_cells_[(N + u) * N + p] = UnitTable(p, u, 0);
+      unit_cells_[(2 * N + u) * N + p] = UnitTable(u, p, 1);
+    }
   // A cell's peers in the order SettleCell visits them: its block, then its row, then its
   // column, each in unit order. The cell itself and cells met a second time are left out: a
   // second visit finds the cell settled or without the value, so it would change nothing.
@@ -62,6 +69,8 @@ void Engine::InitGeometry() {
       if (BlockOf(other) != BlockOf(cell)) peer[k++] = other;
     }
   }
+
+  BuildPeerSets();
 
   cand_.assign(cell_count_ + 1, 0);
   given_.assign(cell_count_ + 1, std::string());

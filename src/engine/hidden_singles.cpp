@@ -9,19 +9,12 @@ bool Engine::ApplyHiddenSingles() {
   technique_ = StepKind::kHiddenSingles;
   Progress progress;
   const int N = grid_size_;
-  int cells[kMaxGridSize];
-  for (int b = 0; b < N; ++b) {
-    for (int p = 0; p < N; ++p) cells[p] = UnitTable(b, p, 1);
-    if (progress.Add(ExamineForSingles(cells, 'B'))) return true;
-  }
-  for (int r = 0; r < N; ++r) {
-    for (int p = 0; p < N; ++p) cells[p] = UnitTable(r, p, 0);
-    if (progress.Add(ExamineForSingles(cells, 'R'))) return true;
-  }
-  for (int c = 0; c < N; ++c) {
-    for (int p = 0; p < N; ++p) cells[p] = UnitTable(p, c, 0);
-    if (progress.Add(ExamineForSingles(cells, 'C'))) return true;
-  }
+  for (int b = 0; b < N; ++b)
+    if (progress.Add(ExamineForSingles(BlockCells(b), 'B'))) return true;
+  for (int r = 0; r < N; ++r)
+    if (progress.Add(ExamineForSingles(RowCells(r), 'R'))) return true;
+  for (int c = 0; c < N; ++c)
+    if (progress.Add(ExamineForSingles(ColumnCells(c), 'C'))) return true;
   return progress.changed;
 }
 

@@ -28,19 +28,9 @@ bool Engine::ApplyHiddenSubsets() {
   technique_ = StepKind::kHiddenSubsets;
   bool changed = false;
   const int N = grid_size_;
-  int cells[kMaxGridSize];
-  for (int c = 0; c < N; ++c) {
-    for (int k = 0; k < N; ++k) cells[k] = UnitTable(k, c, 0);
-    changed = SubsetsInUnit(cells) || changed;
-  }
-  for (int r = 0; r < N; ++r) {
-    for (int k = 0; k < N; ++k) cells[k] = UnitTable(r, k, 0);
-    changed = SubsetsInUnit(cells) || changed;
-  }
-  for (int b = 0; b < N; ++b) {
-    for (int k = 0; k < N; ++k) cells[k] = UnitTable(b, k, 1);
-    changed = SubsetsInUnit(cells) || changed;
-  }
+  for (int c = 0; c < N; ++c) changed = SubsetsInUnit(ColumnCells(c)) || changed;
+  for (int r = 0; r < N; ++r) changed = SubsetsInUnit(RowCells(r)) || changed;
+  for (int b = 0; b < N; ++b) changed = SubsetsInUnit(BlockCells(b)) || changed;
   return changed;
 }
 

@@ -11,17 +11,12 @@ bool Engine::ApplyNakedPairs() {
   technique_ = StepKind::kNakedPairs;
   Progress progress;
   const int N = grid_size_;
-  int cells[kMaxGridSize];
-  for (int r = 0; r < N; ++r) {
-    for (int k = 0; k < N; ++k) cells[k] = UnitTable(r, k, 0);
-    if (progress.Add(PairsInUnit(cells, 'R', {}))) return true;
-  }
-  for (int c = 0; c < N; ++c) {
-    for (int k = 0; k < N; ++k) cells[k] = UnitTable(k, c, 0);
-    if (progress.Add(PairsInUnit(cells, 'C', {}))) return true;
-  }
+  for (int r = 0; r < N; ++r)
+    if (progress.Add(PairsInUnit(RowCells(r), 'R', {}))) return true;
+  for (int c = 0; c < N; ++c)
+    if (progress.Add(PairsInUnit(ColumnCells(c), 'C', {}))) return true;
   for (int b = 0; b < N; ++b) {
-    for (int k = 0; k < N; ++k) cells[k] = UnitTable(b, k, 1);
+    const int* cells = BlockCells(b);
     const std::string block_label = Tracing() ? CellLabel(cells[0]) : std::string();
     if (progress.Add(PairsInUnit(cells, 'B', block_label))) return true;
   }

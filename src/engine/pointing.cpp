@@ -29,17 +29,18 @@ bool Engine::ApplyPointing() {
 
 // Builds the block's row and column sets once, then runs the row pass and the column pass.
 Engine::Progress Engine::PointInBlock(int b) {
-  const int N = grid_size_;
   const int n = block_size_;
   // The open cells' candidates of each row and each column of the block.
   Mask row_masks[kMaxBlockSize] = {};
   Mask column_masks[kMaxBlockSize] = {};
-  for (int p = 0; p < N; ++p) {
-    const Mask m = cand_[UnitTable(b, p, 1)];
-    const Mask open = AtMostOne(m) ? 0 : m;
-    row_masks[p / n] |= open;
-    column_masks[p % n] |= open;
-  }
+  const int* cells = BlockCells(b);
+  for (int r = 0, p = 0; r < n; ++r)
+    for (int c = 0; c < n; ++c, ++p) {
+      const Mask m = cand_[cells[p]];
+      const Mask open = AtMostOne(m) ? 0 : m;
+      row_masks[r] |= open;
+      column_masks[c] |= open;
+    }
   Progress progress;
   for (Mask rest = InOneLine(row_masks, n); rest; rest = static_cast<Mask>(rest & (rest - 1))) {
     const int s = FirstSymbol(rest);
@@ -61,15 +62,18 @@ Engine::Progress Engine::PointInBlock(int b) {
 Engine::Progress Engine::PointAlongLine(int b, int s, int line, bool row_pass) {
   const int n = block_size_;
   const char unit = row_pass ? 'R' : 'C';
-  const std::string detail =
-      row_pass ? std::string(1, static_cast<char>(65 + line)) : std::to_string(line + 1);
+  // The line's name, which only the step trace quotes.
+  const std::string detail = !Tracing() ? std::string()
+                             : row_pass ? std::string(1, static_cast<char>(65 + line))
+                                        : std::to_string(line + 1);
   const int block_part = row_pass ? b % n : b / n;  // the part of the line inside the block
   const Mask x = SymbolBit(s);
   const std::string_view symbol(&alphabet_[s - 1], 1);
+  const int* line_cells = row_pass ? RowCells(line) : ColumnCells(line);
   Progress progress;
   for (int k = 0; k < grid_size_; ++k) {
     if (k / n == block_part) continue;
-    const int cell = row_pass ? UnitTable(line, k, 0) : UnitTable(k, line, 0);
+    const int cell = line_cells[k];
     if (CountOf(cand_[cell]) < 2 || (cand_[cell] & x) == 0) continue;
     ApplyNoteRule(StepKind::kPointing);
     if (!progress.changed) {

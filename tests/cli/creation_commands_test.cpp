@@ -136,7 +136,13 @@ INSTANTIATE_TEST_SUITE_P(
         BadArguments{"NegativeCount", true, {"--level", "3", "--count", "-1"}, "got -1"},
         BadArguments{"SeedNotANumber", false, {"--seed", "x"}, "--seed needs a whole number"},
         BadArguments{"SeedTooLarge", false, {"--seed", "4294967296"}, "got 4294967296"},
-        BadArguments{"UnknownRateOption", false, {"--fast"}, "unknown option --fast"}),
+        BadArguments{"UnknownRateOption", false, {"--fast"}, "unknown option --fast"},
+        BadArguments{
+            "NoJobs", false, {"--jobs", "0"}, "--jobs needs a whole number from 1 to 256, got 0"},
+        BadArguments{"TooManyJobs", false, {"--jobs", "257"}, "got 257"},
+        BadArguments{"JobsInWords", false, {"--jobs", "two"}, "got two"},
+        BadArguments{"JobsWithoutValue", false, {"--seed", "1", "--jobs"}, "--jobs needs a value"},
+        BadArguments{"CreateWithNoJobs", true, {"--level", "3", "--jobs", "-2"}, "got -2"}),
     [](const auto& test_case) { return std::string(test_case.param.name); });
 
 }  // namespace

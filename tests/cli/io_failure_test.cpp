@@ -19,6 +19,7 @@
 #include "commands.h"
 #include "input.h"
 #include "io_status.h"
+#include "puzzle_jobs.h"
 
 namespace norvane::cli {
 namespace {
@@ -34,13 +35,14 @@ struct NamedCommand {
   Args args;
 };
 
-// Every command that reads puzzles, each with the options it knows.
-std::vector<NamedCommand> ReadingCommands() {
-  return {{"solve", RunSolve, {}},
-          {"solve --no-guess", RunSolve, {"--no-guess"}},
-          {"hint", RunHint, {}},
-          {"trace", RunTrace, {}},
-          {"rate", RunRate, {"--seed", "1"}}};
+// Every command that reads puzzles, each with the options it knows, working on jobs puzzles at
+// once.
+std::vector<NamedCommand> ReadingCommands(const std::string& jobs) {
+  return {{"solve", RunSolve, {"--jobs", jobs}},
+          {"solve --no-guess", RunSolve, {"--no-guess", "--jobs", jobs}},
+          {"hint", RunHint, {"--jobs", jobs}},
+          {"trace", RunTrace, {"--jobs", jobs}},
+          {"rate", RunRate, {"--seed", "1", "--jobs", jobs}}};
 }
 
 // Takes no byte: every write fails, as on a full disk.
@@ -70,19 +72,30 @@ class FailingInput : public std::streambuf {
   std::string text_;
 };
 
+// With one job the first failed output stops the reading at once; with more (trace excepted,
+// which works one puzzle at a time) the reading stops at the latest when the window of lines
+// read ahead is full.
 TEST(CliIoFailureTest, AFailedWriteEndsTheRunWithStatus3) {
-  for (const NamedCommand& command : ReadingCommands()) {
-    SCOPED_TRACE(command.name);
-    std::string input;
-    for (int i = 0; i < 50; ++i) input += kPuzzle + "\n";
-    std::istringstream in(input);
-    FullBuffer full;
-    std::ostream out(&full);
-    std::ostringstream err;
-    EXPECT_EQ(command.run(command.args, in, out, err), kExitIoFailure);
-    EXPECT_EQ(err.str(), "norvane-cli: cannot write the output: No space left on device\n");
-    // The first puzzle's output failed, so no further line was read.
-    EXPECT_EQ(in.tellg(), std::streampos(kPuzzle.size() + 1));
+  const std::size_t line = kPuzzle.size() + 1;
+  for (const std::string jobs : {"1", "2"}) {
+    for (const NamedCommand& command : ReadingCommands(jobs)) {
+      SCOPED_TRACE(command.name + std::string(" --jobs ") + jobs);
+      std::string input;
+      for (std::size_t i = 0; i < 4 * WindowSize(2); ++i) input += kPuzzle + "\n";
+      std::istringstream in(input);
+      FullBuffer full;
+      std::ostream out(&full);
+      std::ostringstream err;
+      EXPECT_EQ(command.run(command.args, in, out, err), kExitIoFailure);
+      EXPECT_EQ(err.str(), "norvane-cli: cannot write the output: No space left on device\n");
+      const std::streampos stop = in.tellg();
+      if (jobs == "1" || command.run == RunTrace) {
+        EXPECT_EQ(stop, std::streampos(line));
+      } else {
+        EXPECT_GE(stop, std::streampos(line));
+        EXPECT_LE(stop, std::streampos((WindowSize(2) + 1) * line));
+      }
+    }
   }
 }
 
@@ -96,16 +109,18 @@ TEST(CliIoFailureTest, CreateStopsAtAFailedWrite) {
 }
 
 TEST(CliIoFailureTest, AReadErrorIsNotTheEndOfTheInput) {
-  for (const NamedCommand& command : ReadingCommands()) {
-    SCOPED_TRACE(command.name);
-    // The first line is complete; the second breaks off at the read error and is dropped.
-    FailingInput buffer(kPuzzle + "\n" + kPuzzle.substr(0, 30));
-    std::istream in(&buffer);
-    std::ostringstream out, err;
-    EXPECT_EQ(command.run(command.args, in, out, err), kExitIoFailure);
-    EXPECT_EQ(err.str(), "norvane-cli: cannot read the input: Input/output error\n");
-    EXPECT_NE(out.str().find(kPuzzle), std::string::npos) << out.str();
-    EXPECT_EQ(out.str().find("\"line\": 2"), std::string::npos) << out.str();
+  for (const std::string jobs : {"1", "2"}) {
+    for (const NamedCommand& command : ReadingCommands(jobs)) {
+      SCOPED_TRACE(command.name + std::string(" --jobs ") + jobs);
+      // The first line is complete; the second breaks off at the read error and is dropped.
+      FailingInput buffer(kPuzzle + "\n" + kPuzzle.substr(0, 30));
+      std::istream in(&buffer);
+      std::ostringstream out, err;
+      EXPECT_EQ(command.run(command.args, in, out, err), kExitIoFailure);
+      EXPECT_EQ(err.str(), "norvane-cli: cannot read the input: Input/output error\n");
+      EXPECT_NE(out.str().find(kPuzzle), std::string::npos) << out.str();
+      EXPECT_EQ(out.str().find("\"line\": 2"), std::string::npos) << out.str();
+    }
   }
 }
 

@@ -2,9 +2,11 @@
 #include <charconv>
 #include <cstdint>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "commands.h"
 #include "creation/creator.h"
@@ -12,8 +14,10 @@
 #include "engine/engine.h"
 #include "input.h"
 #include "io_status.h"
+#include "jobs.h"
 #include "json.h"
 #include "option_values.h"
+#include "puzzle_jobs.h"
 
 namespace norvane::cli {
 
@@ -27,35 +31,74 @@ std::string JsonNumber(double x) {
 }
 
 void WriteRating(const std::string& puzzle, const RatingDetail& detail, const Creator& creator,
-                 bool verbose, std::ostream& out) {
-  out << "{\"puzzle\": " << JsonString(puzzle);
+                 bool verbose, std::string& text) {
+  text += "{\"puzzle\": " + JsonString(puzzle);
   if (verbose) {
-    out << ", \"samples\": [";
+    text += ", \"samples\": [";
     for (std::size_t i = 0; i < detail.samples.size(); ++i) {
       const RatingSample& s = detail.samples[i];
-      if (i > 0) out << ", ";
-      out << "{\"grid\": " << JsonString(s.grid) << ", \"solved\": " << JsonBool(s.solved)
-          << ", \"score\": " << s.score << ", \"trail\": " << JsonString(s.trail) << "}";
+      if (i > 0) text += ", ";
+      text += "{\"grid\": " + JsonString(s.grid) + ", \"solved\": " + JsonBool(s.solved) +
+              ", \"score\": " + std::to_string(s.score) + ", \"trail\": " + JsonString(s.trail) +
+              "}";
     }
-    out << "]";
+    text += "]";
   }
-  out << ", \"A\": " << detail.a << ", \"B\": " << detail.b << ", \"x\": " << JsonNumber(detail.x)
-      << ", \"index\": " << detail.index
-      << ", \"level\": " << JsonString(creator.LevelName(detail.index)) << "}\n";
+  text += ", \"A\": " + std::to_string(detail.a) + ", \"B\": " + std::to_string(detail.b) +
+          ", \"x\": " + JsonNumber(detail.x) + ", \"index\": " + std::to_string(detail.index) +
+          ", \"level\": " + JsonString(creator.LevelName(detail.index)) + "}\n";
 }
 
 // What rate and create work with: an engine with its geometry set up, and a creator on it that
 // draws from a generator seeded with seed.
 struct CreationParts {
-  explicit CreationParts(std::uint32_t seed) : random(seed) { engine.InitGeometry(); }
+  explicit CreationParts(std::uint32_t seed) : random(seed) {
+    engine.InitGeometry();
+    creator.InitLevelNames();
+  }
   Engine engine;
   Random random;
   Creator creator{engine, random};
 };
 
+// The shuffled copies of every puzzle are drawn on the reading thread, in input order, from the
+// one seeded generator, so that a seed rates alike whatever the number of jobs; each job solves
+// them with its own engine.
+class RateWork : public PuzzleWork {
+ public:
+  RateWork(int jobs, std::uint32_t seed, bool verbose)
+      : drawing_(seed), copies_(WindowSize(jobs)), verbose_(verbose) {
+    for (int job = 0; job < jobs; ++job) {
+      jobs_.push_back(std::make_unique<CreationParts>(seed));
+      details_.emplace_back();
+    }
+  }
+
+  void Prepare(std::size_t slot, const PuzzleLine& line) override {
+    copies_[slot] = drawing_.creator.RatingCopies(line.grid);
+  }
+
+  void Work(int job, std::size_t slot, const PuzzleLine& line, std::string& text) override {
+    Creator& creator = jobs_[job]->creator;
+    RatingDetail& detail = details_[job];
+    creator.RateCopies(copies_[slot], &detail);
+    WriteRating(line.grid, detail, creator, verbose_, text);
+  }
+
+ private:
+  CreationParts drawing_;
+  std::vector<Creator::Copies> copies_;  // [slot]
+  std::vector<std::unique_ptr<CreationParts>> jobs_;
+  std::vector<RatingDetail> details_;  // [job]
+  bool verbose_;
+};
+
 }  // namespace
 
-int RunRate(const Args& args, std::istream& in, std::ostream& out, std::ostream& err) {
+int RunRate(const Args& given_args, std::istream& in, std::ostream& out, std::ostream& err) {
+  Args args = given_args;
+  int jobs = ProcessorCount();
+  if (!TakeJobs(args, jobs, err)) return kExitUsage;
   bool verbose = false;
   std::uint32_t seed = Random::ClockSeed();
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -69,16 +112,16 @@ int RunRate(const Args& args, std::istream& in, std::ostream& out, std::ostream&
       return kExitUsage;
     }
   }
-  CreationParts parts(seed);
-  parts.creator.InitLevelNames();
-  RatingDetail detail;
-  return ForEachPuzzle(in, out, err, [&](const PuzzleLine& line) {
-    parts.creator.RateLevel(line.grid, &detail);
-    WriteRating(line.grid, detail, parts.creator, verbose, out);
-  });
+  RateWork work(jobs, seed, verbose);
+  return ForEachPuzzleInJobs(in, out, err, jobs, work);
 }
 
-int RunCreate(const Args& args, std::ostream& out, std::ostream& err) {
+// Creating a puzzle takes microseconds and every one draws from the one seeded generator: the
+// puzzles are made one after another whatever --jobs says, so a seed gives the same puzzles.
+int RunCreate(const Args& given_args, std::ostream& out, std::ostream& err) {
+  Args args = given_args;
+  int jobs = 1;
+  if (!TakeJobs(args, jobs, err)) return kExitUsage;
   std::optional<std::int64_t> level;
   std::int64_t count = 1;
   std::uint32_t seed = Random::ClockSeed();

@@ -24,9 +24,11 @@ std::string Describe(unsigned char ch) {
   return buffer;
 }
 
+}  // namespace
+
 // Reads lines of at most kMaxLineLength characters; the rest of a longer line is skipped
 // unread into memory.
-class LineReader {
+class PuzzleReader::LineReader {
  public:
   explicit LineReader(std::istream& in) : in_(in), buffer_(kMaxLineLength + 2) {}
 
@@ -55,8 +57,6 @@ class LineReader {
   std::istream& in_;
   std::vector<char> buffer_;
 };
-
-}  // namespace
 
 bool ParsePuzzleLine(std::string_view raw, std::string& grid, std::string& error) {
   error.clear();
@@ -88,25 +88,43 @@ std::string LineTooLongError() {
   return "line too long: more than " + std::to_string(kMaxLineLength) + " characters";
 }
 
+PuzzleReader::PuzzleReader(std::istream& in) : lines_(std::make_unique<LineReader>(in)) {}
+
+PuzzleReader::~PuzzleReader() = default;
+
+bool PuzzleReader::Next(Kind& kind, PuzzleLine& puzzle, std::string& error) {
+  std::string_view raw;
+  bool too_long = false;
+  if (!lines_->Next(raw, too_long)) return false;
+  puzzle.line_number = ++line_number_;
+  if (too_long) {
+    error = LineTooLongError();
+    kind = Kind::kMalformed;
+  } else if (ParsePuzzleLine(raw, puzzle.grid, error)) {
+    kind = Kind::kPuzzle;
+  } else {
+    kind = error.empty() ? Kind::kBlank : Kind::kMalformed;
+  }
+  return true;
+}
+
+void WriteMalformed(std::ostream& out, std::int64_t line_number, const std::string& error) {
+  out << "{\"line\": " << line_number << ", \"error\": " << JsonString(error) << "}\n";
+}
+
 int ForEachPuzzle(std::istream& in, std::ostream& out, std::ostream& err,
                   const std::function<void(const PuzzleLine&)>& on_puzzle) {
   StreamCheck check;
-  LineReader reader(in);
+  PuzzleReader reader(in);
   bool all_good = true;
   std::string error;
   PuzzleLine puzzle;
-  std::string_view raw;
-  bool too_long = false;
-  for (std::int64_t line_number = 1; reader.Next(raw, too_long); ++line_number) {
-    if (too_long) {
-      error = LineTooLongError();
-    } else if (ParsePuzzleLine(raw, puzzle.grid, error)) {
-      puzzle.line_number = line_number;
-      on_puzzle(puzzle);
-    }
-    if (!error.empty()) {
+  PuzzleReader::Kind kind;
+  while (reader.Next(kind, puzzle, error)) {
+    if (kind == PuzzleReader::Kind::kPuzzle) on_puzzle(puzzle);
+    if (kind == PuzzleReader::Kind::kMalformed) {
       all_good = false;
-      out << "{\"line\": " << line_number << ", \"error\": " << JsonString(error) << "}\n";
+      WriteMalformed(out, puzzle.line_number, error);
     }
     if (!check.OutputGood(out)) break;
   }

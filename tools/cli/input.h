@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <istream>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -27,6 +28,28 @@ bool ParsePuzzleLine(std::string_view raw, std::string& grid, std::string& error
 
 // The error reported for a line longer than kMaxLineLength.
 std::string LineTooLongError();
+
+// Reads the input line by line and tells what each line is.
+class PuzzleReader {
+ public:
+  enum class Kind { kPuzzle, kMalformed, kBlank };
+
+  explicit PuzzleReader(std::istream& in);
+  ~PuzzleReader();
+
+  // The next line: false when the input has ended or failed to read. Otherwise kind tells what
+  // the line was, puzzle.line_number is its number, puzzle.grid the puzzle (kPuzzle) and error
+  // the reason (kMalformed).
+  bool Next(Kind& kind, PuzzleLine& puzzle, std::string& error);
+
+ private:
+  class LineReader;
+  std::unique_ptr<LineReader> lines_;
+  std::int64_t line_number_ = 0;
+};
+
+// Writes the report of a malformed line: {"line": N, "error": "..."} and a line end.
+void WriteMalformed(std::ostream& out, std::int64_t line_number, const std::string& error);
 
 // Calls on_puzzle for every puzzle of in and writes {"line": N, "error": "..."} to out for every
 // malformed line. Stops reading as soon as out has failed. Flushes out and returns the exit

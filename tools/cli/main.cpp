@@ -1,5 +1,13 @@
 // norvane-cli: the solving engine without the window, for scripts, benchmarks and tests.
 #include <iostream>
+#ifdef NORVANE_CLI_BOOKLET
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstring>
+#include <vector>
+#endif
 #include <string>
 
 #include "commands.h"
@@ -30,28 +38,62 @@ void PrintUsage(std::ostream& out) {
          "--seed S\n"
 #endif
          "\n"
+         "Every command takes --jobs N (before or after its name): solve, hint and rate work\n"
+         "on N puzzles at once (default: the number of processors) and write the same output,\n"
+         "in input order, for every N; trace and create work on one at a time.\n\n"
          "Exit status: 0 all went well, 1 some input line was malformed (and reported),\n"
          "2 a usage error, 3 reading the input or writing the output failed.\n";
 }
+
+#ifdef NORVANE_CLI_BOOKLET
+// "booklet" runs norvane-cli-booklet from this program's own folder (never one found on the
+// PATH) with the command's arguments; that program's exit status is the run's.
+int HandOverToBooklet(const Args& args, std::ostream& err) {
+  std::string self(PATH_MAX, '\0');
+  const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
+  if (length <= 0) {
+    err << "norvane-cli: booklet: cannot find this program's folder: " << std::strerror(errno)
+        << "\n";
+    return kExitIoFailure;
+  }
+  self.resize(static_cast<std::size_t>(length));
+  const std::string program = self.substr(0, self.rfind('/') + 1) + "norvane-cli-booklet";
+  std::vector<char*> argv{const_cast<char*>(program.c_str())};
+  for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
+  argv.push_back(nullptr);
+  std::cout.flush();
+  execv(program.c_str(), argv.data());
+  err << "norvane-cli: booklet: cannot run " << program << ": " << std::strerror(errno) << "\n";
+  return kExitIoFailure;
+}
+#endif
 
 }  // namespace norvane::cli
 
 int main(int argc, char** argv) {
   using namespace norvane::cli;
   std::ios::sync_with_stdio(false);
-  if (argc < 2) {
+  Args words(argv + 1, argv + argc);
+  // "--jobs N" may also come before the command: it is handed on with the command's options.
+  Args leading;
+  while (words.size() >= 2 && words[0] == "--jobs") {
+    leading.insert(leading.end(), words.begin(), words.begin() + 2);
+    words.erase(words.begin(), words.begin() + 2);
+  }
+  if (words.empty()) {
     PrintUsage(std::cerr);
     return kExitUsage;
   }
-  const std::string command = argv[1];
-  const Args args(argv + 2, argv + argc);
+  const std::string command = words[0];
+  Args args(words.begin() + 1, words.end());
+  args.insert(args.end(), leading.begin(), leading.end());
   if (command == "solve") return RunSolve(args, std::cin, std::cout, std::cerr);
   if (command == "hint") return RunHint(args, std::cin, std::cout, std::cerr);
   if (command == "trace") return RunTrace(args, std::cin, std::cout, std::cerr);
   if (command == "rate") return RunRate(args, std::cin, std::cout, std::cerr);
   if (command == "create") return RunCreate(args, std::cout, std::cerr);
 #ifdef NORVANE_CLI_BOOKLET
-  if (command == "booklet") return RunBooklet(args, std::cout, std::cerr);
+  if (command == "booklet") return HandOverToBooklet(args, std::cerr);
 #endif
   if (command == "--help" || command == "-h" || command == "help") {
     PrintUsage(std::cout);
