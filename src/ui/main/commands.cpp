@@ -10,7 +10,6 @@
 namespace norvane {
 namespace {
 
-constexpr int kFewestEntries = 24;  // a puzzle needs this many filled cells to be solved
 constexpr BalloonIcon kExclamationOk = BalloonIcon::Exclamation;
 constexpr BalloonIcon kInformationOk = BalloonIcon::Information;
 

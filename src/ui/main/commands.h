@@ -33,6 +33,8 @@ class GridView;
 
 class Commands {
  public:
+  static constexpr int kFewestEntries = 24;  // a puzzle needs this many filled cells to be solved
+
   // The engine and the creator get this object's host until it is destroyed.
   Commands(Game& game, GridView& view, Engine& engine, Creator& creator);
   ~Commands();

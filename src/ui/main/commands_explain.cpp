@@ -11,10 +11,6 @@
 
 namespace norvane {
 
-namespace {
-constexpr int kFewestEntries = 24;  // as Solve: a puzzle needs this many filled cells
-}  // namespace
-
 // The puzzle is fed to the engine as Solve feeds it, but the model is left as it is: its givens
 // change only when a step is entered.
 void Commands::ExplainSolve() {
