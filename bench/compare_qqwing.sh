@@ -5,13 +5,8 @@
 # Usage: bench/compare_qqwing.sh [build-dir]   (needs hyperfine, qqwing and jq:
 # scripts/install-deps.sh)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${1:-build}
-cli="$build/tools/cli/norvane-cli"
+source "$(dirname "$0")/cli_runs.sh"
 data=tests/data
-[ -x "$cli" ] || { echo "build $cli first (scripts/build.sh)" >&2; exit 1; }
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
 
 echo "== norvane-cli solve vs qqwing --solve, 1000 expert puzzles"
 expert="$data/qqwing_expert.txt"

@@ -3,12 +3,7 @@
 # prints the slowest beside its goal (at most 10 ms).
 # Usage: bench/hard_set.sh [build-dir]   (needs hyperfine and jq: scripts/install-deps.sh)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${1:-build}
-cli="$build/tools/cli/norvane-cli"
-[ -x "$cli" ] || { echo "build $cli first (scripts/build.sh)" >&2; exit 1; }
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/cli_runs.sh"
 
 commands=()
 n=0

@@ -4,12 +4,7 @@
 # 0.55). The machine needs two idle processors for a fair figure.
 # Usage: bench/jobs_rate.sh [build-dir]   (needs hyperfine and jq: scripts/install-deps.sh)
 set -euo pipefail
-cd "$(dirname "$0")/.."
-build=${1:-build}
-cli="$build/tools/cli/norvane-cli"
-[ -x "$cli" ] || { echo "build $cli first (scripts/build.sh)" >&2; exit 1; }
-scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+source "$(dirname "$0")/cli_runs.sh"
 for _ in 1 2 3 4 5; do cat tests/data/qqwing_{simple,easy,intermediate,expert}.txt; done \
   >"$scratch/puzzles"
 echo "== rate --seed 1, $(wc -l <"$scratch/puzzles") puzzles, $(nproc) processors"

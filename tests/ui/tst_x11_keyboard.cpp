@@ -22,12 +22,6 @@ namespace {
 
 using norvane::test::Framed;
 
-// A puzzle with one solution and 30 givens, and that solution.
-const QString kPuzzle = QStringLiteral(
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079");
-const QString kSolution = QStringLiteral(
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
-
 enum Button { kSolve = 4, kClear = 7 };
 
 int Givens(const QString& grid) {

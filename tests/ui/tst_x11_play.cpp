@@ -16,10 +16,6 @@ using namespace norvane::x11;
 
 namespace {
 
-const QString kPuzzle = QStringLiteral(
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079");
-const QString kSolution = QStringLiteral(
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
 constexpr QRgb kWrongColour = qRgb(220, 0, 0);
 constexpr QRgb kPlainCell = kCellColour & 0xffffff;
 

@@ -15,11 +15,6 @@ using namespace norvane::x11;
 
 namespace {
 
-// A puzzle with one solution and 30 givens, and that solution.
-const QString kPuzzle = QStringLiteral(
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079");
-const QString kSolution = QStringLiteral(
-    "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
 // No two equal symbols share a unit, yet there is no solution.
 const QString kUnsolvable = QStringLiteral(
     "980700062354826970260190805648352719013968520592007683429683157805214306130579200");

@@ -21,6 +21,12 @@
 
 namespace norvane::x11 {
 
+// A puzzle with one solution and 30 givens, and that solution.
+inline const QString kPuzzle = QStringLiteral(
+    "530070000600195000098000060800060003400803001700020006060000280000419005000080079");
+inline const QString kSolution = QStringLiteral(
+    "534678912672195348198342567859761423426853791713924856961537284287419635345286179");
+
 // --- The display --------------------------------------------------------------------------------
 
 // True when DISPLAY names an X server and, for a local display (":N" or ":N.S"), its socket

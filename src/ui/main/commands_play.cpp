@@ -1,6 +1,4 @@
 // Playing: the check against the solution, the time spent, the finish and the kept game.
-#include <QRegularExpression>
-
 #include "engine/engine.h"
 #include "game/finish_rule.h"
 #include "game/game.h"
@@ -77,7 +75,7 @@ void Commands::Check() {
     return;
   }
   const QString shown = game_.Grid();
-  const bool typed = !game_.Givens().contains(QRegularExpression(QStringLiteral("[^0]")));
+  const bool typed = game_.Givens().count(QLatin1Char('0')) == game_.CellCount();
   SolutionCheck check;
   {
     BusyScope busy(busy_);
