@@ -2,10 +2,11 @@
 
 #include <sched.h>
 
-#include <charconv>
 #include <ostream>
 #include <string>
 #include <thread>
+
+#include "option_values.h"
 
 namespace norvane::cli {
 
@@ -19,23 +20,19 @@ int ProcessorCount() {
 bool TakeJobs(Args& args, int& jobs, std::ostream& err) {
   for (std::size_t i = 0; i < args.size(); ++i) {
     if (args[i] != "--jobs") continue;
-    const std::string text = i + 1 < args.size() ? args[i + 1] : std::string();
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, ec] = std::from_chars(text.data(), end, value);
-    if (i + 1 >= args.size()) {
-      err << "norvane-cli: option --jobs needs a value\n";
-      return false;
-    }
-    if (text.empty() || ec != std::errc() || stop != end || value < 1 || value > kMaxJobs) {
+    const std::size_t at = i;
+    std::string text;
+    if (!TakeValue(args, i, text, err)) return false;
+    const auto value = ParseNumber(text, 1, kMaxJobs);
+    if (!value) {
       err << "norvane-cli: --jobs needs a whole number from 1 to " << kMaxJobs << ", got " << text
           << "\n";
       return false;
     }
-    jobs = value;
-    args.erase(args.begin() + static_cast<std::ptrdiff_t>(i),
-               args.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-    --i;
+    jobs = static_cast<int>(*value);
+    args.erase(args.begin() + static_cast<std::ptrdiff_t>(at),
+               args.begin() + static_cast<std::ptrdiff_t>(at) + 2);
+    i = at - 1;  // the next argument now stands at at (the unsigned wrap is undone by ++i)
   }
   return true;
 }
