@@ -160,6 +160,7 @@ class Engine {
   Progress PointInBlock(int block);
   Progress PointAlongLine(int block, int symbol, int line, bool row_pass);
   bool SubsetsInUnit(const int* cells);
+  bool PlaceSubset(const int* cells, Mask subset, unsigned positions);
   Progress SquaresPass(bool row_pass);
   Progress PairsInUnit(const int* cells, char unit, std::string_view detail3);
   bool TryForcingCell(int trial_cell, std::int32_t noted_score, int noted_to_go);

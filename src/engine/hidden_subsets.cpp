@@ -1,5 +1,7 @@
 // Technique 5, the ladder's fourth rung: k symbols (k = 2..4) found in exactly the same k cells of
 // a unit own those cells.
+#include <algorithm>
+#include <bit>
 #include <string>
 
 #include "engine/bits.h"
@@ -11,15 +13,11 @@ namespace {
 
 constexpr int kLargestSubset = 4;
 
-// Bit planes enough to count a symbol in every cell of a unit.
-constexpr int kCountPlanes = 5;
-static_assert(kMaxGridSize < (1 << kCountPlanes));
-
-// Symbols that occur k times in a unit and share their first cell, in ascending order.
+// A candidate group of a unit: the symbols that occur k times there and share their first cell,
+// and the positions of the cells holding all of them.
 struct Group {
-  int first_cell;
-  int size;
-  int members[kMaxGridSize];
+  Mask symbols;
+  unsigned positions;
 };
 
 }  // namespace
@@ -34,89 +32,76 @@ bool Engine::ApplyHiddenSubsets() {
   return changed;
 }
 
-// The occurrence counts are taken once per unit and serve all three sizes. A symbol's cells are
-// listed only when its count makes it a possible member (2 to 4), which is rare. True when the
-// unit changed.
+// Counts are taken once per unit and serve all three sizes: at_least[i] holds the symbols that
+// occur in i cells or more. For size k, the symbols occurring exactly k times are grouped by their
+// first cell, groups ordered by their lowest symbol. A group of k symbols is a subset when every
+// cell holds all of them or none. True when the unit changed.
 bool Engine::SubsetsInUnit(const int* cells) {
   const int N = grid_size_;
   Mask masks[kMaxGridSize];
   for (int p = 0; p < N; ++p) masks[p] = cand_[cells[p]];
-  // Bit-sliced counters: bit s-1 of plane i is bit i of symbol s's count.
-  unsigned plane[kCountPlanes] = {};
+  Mask at_least[kLargestSubset + 2] = {};  // [0] unused
   for (int p = 0; p < N; ++p) {
-    unsigned carry = masks[p];
-    for (int i = 0; i < kCountPlanes && carry; ++i) {
-      const unsigned next = plane[i] & carry;
-      plane[i] ^= carry;
-      carry = next;
-    }
+    const Mask m = masks[p];
+    for (int i = kLargestSubset + 1; i >= 2; --i) at_least[i] |= at_least[i - 1] & m;
+    at_least[1] |= m;
   }
-  // The symbols whose count is exactly k.
-  auto counted = [&](int k) {
-    unsigned is = ~0u;
-    for (int i = 0; i < kCountPlanes; ++i) is &= (k >> i) & 1 ? plane[i] : ~plane[i];
-    return static_cast<Mask>(is & ((1u << N) - 1));
-  };
-  // occurrence[1..k]: the k cells holding symbol s, in unit order.
-  auto list_cells = [&](int s, int k, int* occurrence) {
-    for (int p = 0, found = 0; p < N && found < k; ++p)
-      if (masks[p] & SymbolBit(s)) occurrence[++found] = cells[p];
-  };
   bool changed = false;
   for (int k = 2; k <= kLargestSubset; ++k) {
-    const Mask with_k = counted(k);
+    const Mask with_k = static_cast<Mask>(at_least[k] & ~at_least[k + 1]);
     if (CountOf(with_k) < k) continue;  // no group can reach k members
 
-    int occurrence[kMaxGridSize + 1][kLargestSubset + 1];  // [symbol][1..k]
     Group groups[kMaxGridSize];
     int group_count = 0;
-    for (Mask rest = with_k; rest; rest = static_cast<Mask>(rest & (rest - 1))) {
-      const int s = FirstSymbol(rest);
-      list_cells(s, k, occurrence[s]);
-      Group* g = nullptr;
-      for (int i = 0; i < group_count && !g; ++i)
-        if (groups[i].first_cell == occurrence[s][1]) g = &groups[i];
-      if (!g) {
-        g = &groups[group_count++];
-        g->first_cell = occurrence[s][1];
-        g->size = 0;
-      }
-      g->members[g->size++] = s;
-    }
-    for (int i = 0; i < group_count; ++i) {
-      const Group& g = groups[i];
-      if (g.size != k) continue;
-      const int* subset_cells = occurrence[g.members[0]];
+    Mask seen = 0;
+    for (int p = 0; p < N; ++p) {
+      const Mask first_here = static_cast<Mask>(masks[p] & with_k & ~seen);
+      seen |= first_here;
+      if (CountOf(first_here) != k) continue;
+      unsigned positions = 0;
       bool is_subset = true;
-      Mask subset = 0;
-      for (int m = 0; m < k; ++m) {
-        subset |= SymbolBit(g.members[m]);
-        for (int q = 1; q <= k; ++q)
-          if (occurrence[g.members[m]][q] != subset_cells[q]) is_subset = false;
+      for (int q = p; q < N && is_subset; ++q) {
+        const Mask held = static_cast<Mask>(masks[q] & first_here);
+        if (held == first_here) positions |= 1u << q;
+        is_subset = held == 0 || held == first_here;
       }
-      if (!is_subset) continue;
-      bool in_place = true;
-      for (int q = 1; q <= k; ++q)
-        if (cand_[subset_cells[q]] != subset) in_place = false;
-      if (in_place) continue;
-
-      std::string message;
-      if (Tracing()) {
-        message = "The values ";
-        for (int m = 0; m < k; ++m) {
-          if (m > 0) message += " and ";
-          message += alphabet_[g.members[m] - 1];
-        }
-        message += " are set to field [" + CellLabel(subset_cells[1]) + "]";
-        for (int q = 2; q <= k; ++q) message += " and [" + CellLabel(subset_cells[q]) + "]";
-      }
-      ReportStep(StepKind::kHiddenSubsets, 0, 1, message);
-      changed = true;
-      for (int q = 1; q <= k; ++q) cand_[subset_cells[q]] = subset;
-      ApplyNoteRule(StepKind::kHiddenSubsets);
+      if (is_subset) groups[group_count++] = {first_here, positions};
     }
+    // Lowest symbol first: the order in which the groups were met symbol by symbol.
+    std::sort(groups, groups + group_count, [](const Group& a, const Group& b) {
+      return (a.symbols & -a.symbols) < (b.symbols & -b.symbols);
+    });
+    for (int i = 0; i < group_count; ++i)
+      changed = PlaceSubset(cells, groups[i].symbols, groups[i].positions) || changed;
   }
   return changed;
+}
+
+// Gives the cells at positions of the unit the candidates subset, reporting the subset when it
+// changes one of them.
+bool Engine::PlaceSubset(const int* cells, Mask subset, unsigned positions) {
+  bool in_place = true;
+  for (unsigned rest = positions; rest; rest &= rest - 1)
+    if (cand_[cells[std::countr_zero(rest)]] != subset) in_place = false;
+  if (in_place) return false;
+
+  std::string message;
+  if (Tracing()) {
+    message = "The values ";
+    for (Mask rest = subset; rest; rest = static_cast<Mask>(rest & (rest - 1))) {
+      if (rest != subset) message += " and ";
+      message += alphabet_[FirstSymbol(rest) - 1];
+    }
+    for (unsigned rest = positions; rest; rest &= rest - 1) {
+      message += rest == positions ? " are set to field [" : " and [";
+      message += CellLabel(cells[std::countr_zero(rest)]) + "]";
+    }
+  }
+  ReportStep(StepKind::kHiddenSubsets, 0, 1, message);
+  for (unsigned rest = positions; rest; rest &= rest - 1)
+    cand_[cells[std::countr_zero(rest)]] = subset;
+  ApplyNoteRule(StepKind::kHiddenSubsets);
+  return true;
 }
 
 }  // namespace norvane
