@@ -174,6 +174,8 @@ class Engine {
   void WatchKept(int kept);         // watching_ and watched_ from the kept cells
   // cell takes value and settles as SettleUnreported; watch: stop once no kept cell is left.
   void QuietTrial(int cell, Mask value, bool watch);
+  template <int words>
+  void QuietSettles(int cell, bool watch);
   void LoadCandidates(const Mask* from);
 
   static EngineHost null_host_;

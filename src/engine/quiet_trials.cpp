@@ -94,6 +94,19 @@ void Engine::QuietTrial(int cell, Mask value, bool watch) {
   last_reported_ = technique_;
   if (watch && watched_ == 0) return;
 
+  // Nine by nine and smaller grids fit their cells in two words: a fixed count lets the set
+  // operations unroll.
+  if (set_words_ <= 2) {
+    QuietSettles<2>(cell, watch);
+  } else {
+    QuietSettles<CellSet::kWords>(cell, watch);
+  }
+}
+
+// The settles of a quiet trial from cell on, with cell sets of words words (the words past the
+// grid's cells are empty).
+template <int words>
+void Engine::QuietSettles(int cell, bool watch) {
   int stack[kMaxGridSize * kMaxGridSize];
   int top = 0;
   stack[top++] = cell;
@@ -102,14 +115,14 @@ void Engine::QuietTrial(int cell, Mask value, bool watch) {
     const Mask symbol = cand_[settled];
     CellSet& holders = holding_[FirstSymbol(symbol) - 1];
     CellSet hits;  // usually none: then the parts need no visit
-    if (!all_peer_sets_[settled].Common(holders, set_words_, hits)) continue;
+    if (!all_peer_sets_[settled].Common(holders, words, hits)) continue;
     if (watch) {
-      watched_ -= watching_[FirstSymbol(symbol) - 1].TakeCommon(hits, set_words_);
+      watched_ -= watching_[FirstSymbol(symbol) - 1].TakeCommon(hits, words);
       if (watched_ == 0) return;
     }
     const CellSet* parts = &peer_sets_[settled * kPeerParts];
     for (int part = 0; part < kPeerParts; ++part)
-      parts[part].ForEachCommon(hits, set_words_, [&](int peer) {
+      parts[part].ForEachCommon(hits, words, [&](int peer) {
         const Mask left = static_cast<Mask>(cand_[peer] & ~symbol);
         cand_[peer] = left;
         holders.Remove(peer);
