@@ -7,6 +7,7 @@
 // repeats on every platform.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -17,10 +18,19 @@ class Random {
   explicit Random(std::uint32_t seed = 1) : engine_(seed) {}
 
   void Seed(std::uint32_t seed) { engine_.seed(seed); }  // restart the sequence
-  float Next();                                          // uniform in [0, 1), a multiple of 2^-24
-  int Draw(int m);                          // Int(r x m) for a fresh r: 0 .. m - 1; m >= 1
-  static int Int(float r, int m);           // floor(r x m) for 0 <= r < 1: 0 .. m - 1
-  static float ToUnit(std::uint32_t bits);  // a raw 32-bit draw as a value in [0, 1)
+  float Next() { return ToUnit(engine_()); }             // uniform in [0, 1), a multiple of 2^-24
+  int Draw(int m) { return Int(Next(), m); }  // Int(r x m) for a fresh r: 0 .. m - 1; m >= 1
+
+  // floor(r x m) for 0 <= r < 1: 0 .. m - 1. In double, r x m is exact for r = k / 2^24 and any
+  // m below 2^29, so it stays below m.
+  static int Int(float r, int m) {
+    return static_cast<int>(std::floor(static_cast<double>(r) * m));
+  }
+  // A raw 32-bit draw as a value in [0, 1): the top 24 bits fill a float's mantissa exactly; all
+  // 32 would round up to 1.0f near the top.
+  static float ToUnit(std::uint32_t bits) {
+    return static_cast<float>(bits >> 8) * (1.0f / 16777216.0f);
+  }
 
   static std::uint32_t ClockSeed();  // a seed taken from the clock, for start-up
 
