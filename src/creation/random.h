@@ -7,7 +7,6 @@
 // repeats on every platform.
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <random>
 
@@ -22,10 +21,8 @@ class Random {
   int Draw(int m) { return Int(Next(), m); }  // Int(r x m) for a fresh r: 0 .. m - 1; m >= 1
 
   // floor(r x m) for 0 <= r < 1: 0 .. m - 1. In double, r x m is exact for r = k / 2^24 and any
-  // m below 2^29, so it stays below m.
-  static int Int(float r, int m) {
-    return static_cast<int>(std::floor(static_cast<double>(r) * m));
-  }
+  // m below 2^29, so it stays below m; being at least 0, it is floored by the conversion.
+  static int Int(float r, int m) { return static_cast<int>(static_cast<double>(r) * m); }
   // A raw 32-bit draw as a value in [0, 1): the top 24 bits fill a float's mantissa exactly; all
   // 32 would round up to 1.0f near the top.
   static float ToUnit(std::uint32_t bits) {
