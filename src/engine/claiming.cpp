@@ -20,7 +20,6 @@ bool Engine::ApplyClaiming() {
 // Works one row (row_pass) or column. The bands of every symbol are taken once, before any
 // removal on the line.
 Engine::Progress Engine::ClaimLine(int line, bool row_pass) {
-  const int N = grid_size_;
   const int n = block_size_;
   // The open cells' candidates of each band of the line, then the symbols found in one band.
   Mask band_masks[kMaxBlockSize] = {};
@@ -38,6 +37,7 @@ Engine::Progress Engine::ClaimLine(int line, bool row_pass) {
   const Mask one_band = static_cast<Mask>(once & ~more);
   if (one_band == 0) return {};
   const char unit = row_pass ? 'R' : 'C';
+  const int offset = line % n;
   // The line's name, which only the step trace quotes.
   const std::string detail = !Tracing() ? std::string()
                              : row_pass ? std::string(1, static_cast<char>(65 + line))
@@ -50,23 +50,25 @@ Engine::Progress Engine::ClaimLine(int line, bool row_pass) {
     const int b = row_pass ? n * (line / n) + band : line / n + n * band;
     const Mask x = SymbolBit(s);
     const std::string_view symbol(&alphabet_[s - 1], 1);
+    const int* block_cells = BlockCells(b);
     bool reported = false;
-    for (int p = 0; p < N; ++p) {
-      const int cell = UnitTable(b, p, 1);
-      const bool on_line = row_pass ? Row(cell) == line : Column(cell) % n == line % n;
-      if (on_line || (cand_[cell] & x) == 0) continue;
-      ApplyNoteRule(StepKind::kClaiming);
-      if (!reported) {
-        ReportStep(StepKind::kClaiming, unit, UnitTable(b, 0, 1), symbol, detail);
-        progress.changed = reported = true;
+    // The block's cells in order, row by row; the line is its row or column offset.
+    for (int i = 0, p = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j, ++p) {
+        const int cell = block_cells[p];
+        if ((row_pass ? i : j) == offset || (cand_[cell] & x) == 0) continue;
+        ApplyNoteRule(StepKind::kClaiming);
+        if (!reported) {
+          ReportStep(StepKind::kClaiming, unit, block_cells[0], symbol, detail);
+          progress.changed = reported = true;
+        }
+        cand_[cell] = static_cast<Mask>(cand_[cell] & ~x);
+        if (IsSingle(cand_[cell])) {
+          ReportStep(StepKind::kClaiming, 0, cell, symbol);
+          if (hint_found_) return {true, true};
+          SettleCell(cell);
+        }
       }
-      cand_[cell] = static_cast<Mask>(cand_[cell] & ~x);
-      if (IsSingle(cand_[cell])) {
-        ReportStep(StepKind::kClaiming, 0, cell, symbol);
-        if (hint_found_) return {true, true};
-        SettleCell(cell);
-      }
-    }
   }
   return progress;
 }
