@@ -33,6 +33,11 @@ inline bool AtMostOne(Mask m) {
   return (m & (m - 1)) == 0;
 }
 
+// Exactly two candidates.
+inline bool IsPair(Mask m) {
+  return IsSingle(static_cast<Mask>(m & (m - 1)));
+}
+
 inline Mask SymbolBit(int symbol_number) {
   return static_cast<Mask>(1u << (symbol_number - 1));
 }

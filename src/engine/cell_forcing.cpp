@@ -17,7 +17,7 @@ bool Engine::ApplyCellForcing() {
   for (int a = 1; a <= cell_count_; ++a) {
     // Settled cells are no trial cells; a cell with no candidate at all (a contradictory grid)
     // is skipped as well.
-    if (CountOf(trial_table_[a]) < 2) continue;
+    if (AtMostOne(trial_table_[a])) continue;
     if (TryForcingCell(a, noted_score, noted_to_go)) return true;
   }
   score_ = noted_score;

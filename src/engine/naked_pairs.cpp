@@ -29,7 +29,7 @@ Engine::Progress Engine::PairsInUnit(const int* cells, char unit, std::string_vi
   Progress progress;
   for (int j = 0; j <= N - 2; ++j) {
     const Mask pair = cand_[cells[j]];
-    if (CountOf(pair) != 2) continue;
+    if (!IsPair(pair)) continue;
     const Mask symbols[2] = {static_cast<Mask>(pair & -pair), static_cast<Mask>(pair & (pair - 1))};
     for (int k = j + 1; k < N; ++k) {
       if (cand_[cells[k]] != pair) continue;

@@ -10,7 +10,7 @@ void Engine::SettleGivens() {
   technique_ = StepKind::kSettle;
   for (int cell = 1; cell <= cell_count_; ++cell) {
     const std::string& given = given_[cell];
-    if (given.size() != 1 || CountOf(cand_[cell]) < 2) continue;
+    if (given.size() != 1 || AtMostOne(cand_[cell])) continue;
     const Mask value = SymbolMask(given[0]);
     if (value == 0) continue;  // not a symbol of the alphabet: nothing to settle
     cand_[cell] = value;

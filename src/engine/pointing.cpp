@@ -74,7 +74,7 @@ Engine::Progress Engine::PointAlongLine(int b, int s, int line, bool row_pass) {
   for (int k = 0; k < grid_size_; ++k) {
     if (k / n == block_part) continue;
     const int cell = line_cells[k];
-    if (CountOf(cand_[cell]) < 2 || (cand_[cell] & x) == 0) continue;
+    if (AtMostOne(cand_[cell]) || (cand_[cell] & x) == 0) continue;
     ApplyNoteRule(StepKind::kPointing);
     if (!progress.changed) {
       ReportStep(StepKind::kPointing, unit, UnitTable(b, 0, 1), symbol, detail);

@@ -55,7 +55,7 @@ bool Engine::RunSolve(bool quiet) {
       guess_index = 0;
       base_saved = true;
     }
-    while (guess_cell < past_end && CountOf(cand_[guess_cell]) < 2) ++guess_cell;
+    while (guess_cell < past_end && AtMostOne(cand_[guess_cell])) ++guess_cell;
     if (guess_cell == past_end) continue;  // the next pass ends the solve
 
     const Mask options = cand_[guess_cell];

@@ -25,7 +25,7 @@ Engine::Progress Engine::SquaresPass(bool row_pass) {
     if ((i + 1) % n == 0) continue;
     for (int j = 0; j <= N - 2; ++j) {
       const int a = at(i, j);
-      if (CountOf(cand_[a]) != 2) continue;
+      if (!IsPair(cand_[a])) continue;
       for (int k = 1; k <= N - 1 - j; ++k) {
         if (cand_[at(i, j + k)] != cand_[a]) continue;
         for (int l = 1; l <= n - ((i + 1) % n); ++l) {
