@@ -17,6 +17,9 @@ struct CellSet {
   void Add(int cell) { word[(cell - 1) >> 6] |= Bit(cell); }
   void Remove(int cell) { word[(cell - 1) >> 6] &= ~Bit(cell); }
   bool Has(int cell) const { return (word[(cell - 1) >> 6] & Bit(cell)) != 0; }
+  // Add or Remove when on, and nothing otherwise, without a branch on on.
+  void AddIf(int cell, bool on) { word[(cell - 1) >> 6] |= Bit(cell) & -std::uint64_t{on}; }
+  void RemoveIf(int cell, bool on) { word[(cell - 1) >> 6] &= ~(Bit(cell) & -std::uint64_t{on}); }
 
   // The words that hold cells 1..cells.
   static constexpr int WordsFor(int cells) { return (cells + 63) / 64; }
@@ -26,6 +29,11 @@ struct CellSet {
     std::uint64_t any = 0;
     for (int w = 0; w < words; ++w) any |= common.word[w] = word[w] & other.word[w];
     return any != 0;
+  }
+
+  // Takes the cells of other out of this set, within the first words words.
+  void Take(const CellSet& other, int words) {
+    for (int w = 0; w < words; ++w) word[w] &= ~other.word[w];
   }
 
   // Takes the cells of other out of this set, within the first words words; returns how many

@@ -120,16 +120,18 @@ void Engine::QuietSettles(int cell, bool watch) {
       watched_ -= watching_[FirstSymbol(symbol) - 1].TakeCommon(hits, words);
       if (watched_ == 0) return;
     }
+    holders.Take(hits, words);
+    // The peers left with one candidate are stacked; the others only lose the symbol.
     const CellSet* parts = &peer_sets_[settled * kPeerParts];
     for (int part = 0; part < kPeerParts; ++part)
       parts[part].ForEachCommon(hits, words, [&](int peer) {
-        const Mask left = static_cast<Mask>(cand_[peer] & ~symbol);
+        const Mask left = static_cast<Mask>(cand_[peer] & ~symbol);  // never empty
         cand_[peer] = left;
-        holders.Remove(peer);
-        if (!IsSingle(left)) return;
-        holding_[FirstSymbol(left) - 1].Remove(peer);
-        trial_settled_.Add(peer);
-        stack[top++] = peer;
+        const bool single = AtMostOne(left);
+        holding_[FirstSymbol(left) - 1].RemoveIf(peer, single);
+        trial_settled_.AddIf(peer, single);
+        stack[top] = peer;
+        top += single;
       });
   }
 }
