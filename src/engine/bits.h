@@ -33,6 +33,12 @@ inline bool AtMostOne(Mask m) {
   return (m & (m - 1)) == 0;
 }
 
+// The candidates of an open cell (two or more), and none for a settled or empty one. Computed
+// without a branch: which cells are open is hard to predict.
+inline Mask OpenCandidates(Mask m) {
+  return static_cast<Mask>(m & -static_cast<unsigned>((m & (m - 1)) != 0));
+}
+
 // Exactly two candidates.
 inline bool IsPair(Mask m) {
   return IsSingle(static_cast<Mask>(m & (m - 1)));

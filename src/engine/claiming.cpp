@@ -27,7 +27,7 @@ Engine::Progress Engine::ClaimLine(int line, bool row_pass) {
   for (int band = 0, k = 0; band < n; ++band)
     for (int j = 0; j < n; ++j, ++k) {
       const Mask m = cand_[line_cells[k]];
-      band_masks[band] |= AtMostOne(m) ? 0 : m;
+      band_masks[band] |= OpenCandidates(m);
     }
   Mask once = 0, more = 0;
   for (int band = 0; band < n; ++band) {

@@ -30,7 +30,7 @@ Engine::Progress Engine::ExamineForSingles(const int* cells, char unit) {
     Mask once = 0, more = 0;
     for (int p = 0; p < N; ++p) {
       const Mask m = cand_[cells[p]];
-      masks[p] = AtMostOne(m) ? 0 : m;
+      masks[p] = OpenCandidates(m);
       more |= once & masks[p];
       once |= masks[p];
     }

@@ -37,7 +37,7 @@ Engine::Progress Engine::PointInBlock(int b) {
   for (int r = 0, p = 0; r < n; ++r)
     for (int c = 0; c < n; ++c, ++p) {
       const Mask m = cand_[cells[p]];
-      const Mask open = AtMostOne(m) ? 0 : m;
+      const Mask open = OpenCandidates(m);
       row_masks[r] |= open;
       column_masks[c] |= open;
     }
