@@ -31,6 +31,11 @@ struct CellSet {
     return any != 0;
   }
 
+  // Adds the cells of other, within the first words words.
+  void Join(const CellSet& other, int words) {
+    for (int w = 0; w < words; ++w) word[w] |= other.word[w];
+  }
+
   // Takes the cells of other out of this set, within the first words words.
   void Take(const CellSet& other, int words) {
     for (int w = 0; w < words; ++w) word[w] &= ~other.word[w];

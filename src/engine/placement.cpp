@@ -52,7 +52,7 @@ void Engine::SettleUnreported(int cell) {
   for (int i = 0; i < peer_count_; ++i) {
     const unsigned m = cand_[peer[i]];
     const bool remove = ((m & (m - 1)) != 0) & ((m & value) != 0);
-    const unsigned left = remove ? (m & ~value) : m;
+    const unsigned left = m & ~(value & -static_cast<unsigned>(remove));
     cand_[peer[i]] = static_cast<Mask>(left);
     const bool push = remove & ((left & (left - 1)) == 0) & (stack_[0] < cell_count_);
     stack_[stack_[0] + 1] = peer[i];

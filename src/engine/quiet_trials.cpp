@@ -121,18 +121,23 @@ void Engine::QuietSettles(int cell, bool watch) {
       if (watched_ == 0) return;
     }
     holders.Take(hits, words);
-    // The peers left with one candidate are stacked; the others only lose the symbol.
+    // Every hit peer loses the symbol; the order matters only for the peers left with one
+    // candidate, which are stacked in the order of the peer parts.
+    CellSet singles;
+    bool any_single = false;
+    hits.ForEachCommon(hits, words, [&](int peer) {
+      const Mask left = static_cast<Mask>(cand_[peer] & ~symbol);  // never empty
+      cand_[peer] = left;
+      const bool single = AtMostOne(left);
+      holding_[FirstSymbol(left) - 1].RemoveIf(peer, single);
+      singles.AddIf(peer, single);
+      any_single |= single;
+    });
+    if (!any_single) continue;
+    trial_settled_.Join(singles, words);
     const CellSet* parts = &peer_sets_[settled * kPeerParts];
     for (int part = 0; part < kPeerParts; ++part)
-      parts[part].ForEachCommon(hits, words, [&](int peer) {
-        const Mask left = static_cast<Mask>(cand_[peer] & ~symbol);  // never empty
-        cand_[peer] = left;
-        const bool single = AtMostOne(left);
-        holding_[FirstSymbol(left) - 1].RemoveIf(peer, single);
-        trial_settled_.AddIf(peer, single);
-        stack[top] = peer;
-        top += single;
-      });
+      parts[part].ForEachCommon(singles, words, [&](int peer) { stack[top++] = peer; });
   }
 }
 
