@@ -163,6 +163,7 @@ class Engine {
   bool PlaceSubset(const int* cells, Mask subset, unsigned positions);
   Progress SquaresPass(bool row_pass);
   Progress PairsInUnit(const int* cells, char unit, std::string_view detail3);
+  bool PairsCanRemove(const int* cells) const;
   bool TryForcingCell(int trial_cell, std::int32_t noted_score, int noted_to_go);
   void SaveCandidates(Mask* to) const;
   int TracedTrials(int trial_cell, std::int32_t noted_score, int noted_to_go);

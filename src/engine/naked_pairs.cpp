@@ -1,5 +1,6 @@
 // Technique 7, the ladder's sixth rung: two cells of a unit with the same two candidates own those
 // two symbols.
+#include <bit>
 #include <string>
 
 #include "engine/bits.h"
@@ -23,10 +24,34 @@ bool Engine::ApplyNakedPairs() {
   return progress.changed;
 }
 
+// True when two cells of the unit hold the same two candidates and a third cell holds one of them:
+// the unit as it is now would change.
+bool Engine::PairsCanRemove(const int* cells) const {
+  const int N = grid_size_;
+  Mask masks[kMaxGridSize];
+  unsigned pairs = 0;  // positions of the cells with two candidates
+  for (int p = 0; p < N; ++p) {
+    masks[p] = cand_[cells[p]];
+    pairs |= static_cast<unsigned>(CountOf(masks[p]) == 2) << p;
+  }
+  if (AtMostOne(static_cast<Mask>(pairs))) return false;
+  for (unsigned rest = pairs; rest; rest &= rest - 1) {
+    const int j = std::countr_zero(rest);
+    int k = j + 1;  // the first later cell with the same pair: later ones count as others
+    while (k < N && masks[k] != masks[j]) ++k;
+    if (k == N) continue;
+    Mask others = 0;
+    for (int p = 0; p < N; ++p) others |= p == j || p == k ? 0 : masks[p];
+    if ((others & masks[j]) != 0) return true;
+  }
+  return false;
+}
+
 // The pair text is copied when its first cell is reached; removals made for it do not change it.
 Engine::Progress Engine::PairsInUnit(const int* cells, char unit, std::string_view detail3) {
   const int N = grid_size_;
   Progress progress;
+  if (!PairsCanRemove(cells)) return progress;
   for (int j = 0; j <= N - 2; ++j) {
     const Mask pair = cand_[cells[j]];
     if (!IsPair(pair)) continue;

@@ -195,6 +195,16 @@ TEST_F(NakedPairTest, HintModeStopsAtTheFirstSingleWithoutSettling) {
   EXPECT_EQ(engine.CellsToGo(), 81);
 }
 
+TEST_F(NakedPairTest, AThirdCellWithTheSamePairLosesItsSymbols) {
+  // Row A's only other open cell holds the pair too: the row is still worked, before the block.
+  Set("A3", "37");
+  EXPECT_TRUE(engine.ApplyNakedPairs());
+  const Texts steps = Steps();
+  ASSERT_GE(steps.size(), 2u);
+  EXPECT_EQ(steps[0], "found 37 in cell [A1] and [A2] in row A");
+  EXPECT_EQ(steps[1], "removing 3 from [A3] leaves only 7");
+}
+
 TEST_F(PatternTest, PairInAColumnNamesTheColumnOfItsSecondCell) {
   SetEach("A5 E5", "12");
   Set("I5", "123");
