@@ -51,6 +51,12 @@ Engine::Progress Engine::ClaimLine(int line, bool row_pass) {
     const Mask x = SymbolBit(s);
     const std::string_view symbol(&alphabet_[s - 1], 1);
     const int* block_cells = BlockCells(b);
+    // Mostly the block holds the symbol on the line only: one read tells.
+    Mask off_line = 0;
+    for (int i = 0, p = 0; i < n; ++i)
+      for (int j = 0; j < n; ++j, ++p)
+        off_line |= (row_pass ? i : j) == offset ? 0 : cand_[block_cells[p]];
+    if ((off_line & x) == 0) continue;
     bool reported = false;
     // The block's cells in order, row by row; the line is its row or column offset.
     for (int i = 0, p = 0; i < n; ++i)

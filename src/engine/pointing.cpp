@@ -70,6 +70,12 @@ Engine::Progress Engine::PointAlongLine(int b, int s, int line, bool row_pass) {
   const Mask x = SymbolBit(s);
   const std::string_view symbol(&alphabet_[s - 1], 1);
   const int* line_cells = row_pass ? RowCells(line) : ColumnCells(line);
+  // Mostly no open cell outside the block holds the symbol any more: one read tells.
+  Mask outside = 0;
+  for (int part = 0, k = 0; part < n; ++part)
+    for (int j = 0; j < n; ++j, ++k)
+      outside |= part == block_part ? 0 : OpenCandidates(cand_[line_cells[k]]);
+  if ((outside & x) == 0) return {};
   Progress progress;
   for (int k = 0; k < grid_size_; ++k) {
     if (k / n == block_part) continue;
