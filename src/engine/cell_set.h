@@ -53,6 +53,12 @@ struct CellSet {
     return taken;
   }
 
+  // Calls visit(cell) for every cell of this set, ascending, within the first words words.
+  template <typename Visit>
+  void ForEach(int words, Visit&& visit) const {
+    ForEachCommon(*this, words, visit);
+  }
+
   // Calls visit(cell) for every cell of this set that is also in other, ascending, within the
   // first words words. The sets may change while it runs: each word is read once, before its
   // cells are visited.

@@ -59,7 +59,7 @@ int Engine::QuietTrials(int a) {
     if (!first) WatchKept(kept);
     QuietTrial(a, static_cast<Mask>(rest & -rest), !first);
     if (first) {
-      trial_settled_.ForEachCommon(trial_settled_, set_words_, [&](int j) {
+      trial_settled_.ForEach(set_words_, [&](int j) {
         forcing_cells_[kept] = j;
         forcing_values_[kept++] = cand_[j];
       });
@@ -125,7 +125,7 @@ void Engine::QuietSettles(int cell, bool watch) {
     // candidate, which are stacked in the order of the peer parts.
     CellSet singles;
     bool any_single = false;
-    hits.ForEachCommon(hits, words, [&](int peer) {
+    hits.ForEach(words, [&](int peer) {
       const Mask left = static_cast<Mask>(cand_[peer] & ~symbol);  // never empty
       cand_[peer] = left;
       const bool single = AtMostOne(left);

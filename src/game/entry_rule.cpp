@@ -2,6 +2,10 @@
 
 namespace norvane {
 
+QString CellName(int k, int gridSize) {
+  return QChar(u'A' + (k - 1) / gridSize) + QString::number((k - 1) % gridSize + 1);
+}
+
 QString SymbolAlphabetFor(int blockSize) {
   return QStringLiteral("123456789ABCDEFG").left(blockSize * blockSize);
 }

@@ -23,6 +23,10 @@ std::vector<int> UnitCellsOf(int k, int blockSize);
 // True when cells a and b lie in one row, column or block.
 bool SharesUnit(int a, int b, int blockSize);
 
+// Cell k's name: its row as a letter, its column as a number ("A3" for cell 3, "B1" for cell 10
+// of a grid of gridSize 9).
+QString CellName(int k, int gridSize);
+
 // The cell after k in reading order; after the last of cellCount cells, the first.
 inline int CellAfter(int k, int cellCount) {
   return k >= cellCount ? 1 : k + 1;

@@ -6,6 +6,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "graphics/grid_box.h"
 #include "paper/paper_grid.h"
 #include "paper/pdf_file.h"
 #include "paper/puzzle_page.h"
@@ -44,8 +45,7 @@ double CaptionPoints(double side) {
 
 void DrawCaption(QPainter& painter, const QRectF& box, const QString& text, double upp) {
   const double points = CaptionPoints(box.width() / upp);
-  QFont font;
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  QFont font = ArialTypeface();
   font.setPixelSize(std::max(1, qRound(points * upp)));
   painter.setFont(font);
   painter.setPen(Qt::black);

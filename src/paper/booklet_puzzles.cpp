@@ -4,14 +4,12 @@
 
 #include "creation/creator.h"
 #include "engine/engine.h"
+#include "engine/grid_string.h"
 
 namespace norvane {
 
 std::string SolveForBooklet(Engine& engine, const std::string& puzzle) {
-  engine.ResetEngine();
-  for (int k = 1; k <= engine.CellCount() && k <= static_cast<int>(puzzle.size()); ++k) {
-    if (puzzle[k - 1] != '0') engine.SetGiven(k, puzzle.substr(k - 1, 1));
-  }
+  LoadGridString(engine, puzzle);
   engine.SolveGrid(true);
   std::string solution = puzzle;
   for (int k = 1; k <= static_cast<int>(solution.size()); ++k) {

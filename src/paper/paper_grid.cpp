@@ -6,17 +6,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "graphics/grid_box.h"
 namespace norvane {
 namespace {
 
-// The window's grid box, in its pixels.
-constexpr double kFirstCell = 10;  // from the box's edge to the first cell
-constexpr double kCell = 45;       // a cell's side
-constexpr double kStep = 44;       // from one cell to the next: they share a border line
-constexpr double kBlockGap = 10;   // between two blocks
+// The window's grid box, in its pixels (graphics/grid_box.h).
+constexpr double kFirstCell = kGridBoxFirstCell;
+constexpr double kCell = kGridBoxCell;
+constexpr double kStep = kGridBoxCell - 1;  // from one cell to the next: they share a border line
+constexpr double kBlockGap = kGridBoxBlockGap;
 constexpr double kLastMargin = 8;  // from the last cell to the box's far edge
-constexpr double kFontUnits = 35;  // the symbols' pixel size
-constexpr double kLine = 1;        // a cell's border
+constexpr double kFontUnits = kGridBoxSymbolPixels;
+constexpr double kLine = 1;  // a cell's border
 
 int RootOf(qsizetype count) {
   return static_cast<int>(std::lround(std::sqrt(static_cast<double>(count))));
@@ -28,8 +29,7 @@ double CellStart(int i, int blockSize) {
 }
 
 QFont SymbolFont(double unit) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  QFont font = ArialTypeface();
   font.setPixelSize(std::max(1, static_cast<int>(std::lround(kFontUnits * unit))));
   return font;
 }

@@ -8,6 +8,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "graphics/grid_box.h"
 #include "paper/pdf_file.h"
 
 namespace norvane {
@@ -35,8 +36,7 @@ double DeviceUnitsPerPoint(const QPagedPaintDevice& device) {
 
 double DrawPageTitle(QPainter& painter, const QRectF& area, const QString& title,
                      double unitsPerPoint) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  QFont font = ArialTypeface();
   font.setPixelSize(std::max(1, qRound(kTitlePoints * unitsPerPoint)));
   font.setBold(true);
   font.setUnderline(true);

@@ -49,26 +49,22 @@ std::optional<BookletRequest> ParseBooklet(const Args& args, std::ostream& err) 
   bool level = false;
   bool count = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string value;
-    if (args[i] == "--solutions") {
+    const std::string option = args[i];
+    if (option == "--solutions") {
       request.options.solutions = true;
       continue;
     }
-    if (args[i] != "--level" && args[i] != "--count" && args[i] != "--per-page" &&
-        args[i] != "--seed" && args[i] != "-o") {
-      err << "norvane-cli: unknown option " << args[i] << "\n";
+    if (option != "--level" && option != "--count" && option != "--per-page" &&
+        option != "--seed" && option != "-o") {
+      err << "norvane-cli: unknown option " << option << "\n";
       return std::nullopt;
     }
+    std::string value;
     if (!TakeValue(args, i, value, err)) return std::nullopt;
-    if (args[i - 1] == "--level") {
-      const auto parsed = ParseNumber(value, 1, Creator::kLevelCount);
-      if (!parsed) {
-        err << "norvane-cli: --level must be a level from 1 to 7, got " << value << "\n";
-        return std::nullopt;
-      }
-      request.options.level = static_cast<int>(*parsed);
+    if (option == "--level") {
+      if (!ParseLevel(value, request.options.level, err)) return std::nullopt;
       level = true;
-    } else if (args[i - 1] == "--count") {
+    } else if (option == "--count") {
       const auto parsed = ParseNumber(value, 1, BookletOptions::kMaxCount);
       if (!parsed) {
         err << "norvane-cli: --count must be a number from 1 to " << BookletOptions::kMaxCount
@@ -77,9 +73,9 @@ std::optional<BookletRequest> ParseBooklet(const Args& args, std::ostream& err) 
       }
       request.options.count = static_cast<int>(*parsed);
       count = true;
-    } else if (args[i - 1] == "--per-page") {
+    } else if (option == "--per-page") {
       if (!ParsePerPage(value, request.options.perPage, err)) return std::nullopt;
-    } else if (args[i - 1] == "--seed") {
+    } else if (option == "--seed") {
       if (!ParseSeed(value, request.seed, err)) return std::nullopt;
     } else {
       request.output = value;

@@ -122,18 +122,15 @@ int RunCreate(const Args& given_args, std::ostream& out, std::ostream& err) {
   Args args = given_args;
   int jobs = 1;
   if (!TakeJobs(args, jobs, err)) return kExitUsage;
-  std::optional<std::int64_t> level;
+  std::optional<int> level;
   std::int64_t count = 1;
   std::uint32_t seed = Random::ClockSeed();
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string value;
     if (args[i] == "--level") {
-      if (!TakeValue(args, i, value, err)) return kExitUsage;
-      level = ParseNumber(value, 1, Creator::kLevelCount);
-      if (!level) {
-        err << "norvane-cli: --level must be a level from 1 to 7, got " << value << "\n";
-        return kExitUsage;
-      }
+      int parsed = 0;
+      if (!TakeValue(args, i, value, err) || !ParseLevel(value, parsed, err)) return kExitUsage;
+      level = parsed;
     } else if (args[i] == "--count") {
       if (!TakeValue(args, i, value, err)) return kExitUsage;
       const auto parsed = ParseNumber(value, 0, 1000000000);
@@ -157,7 +154,7 @@ int RunCreate(const Args& given_args, std::ostream& out, std::ostream& err) {
   parts.creator.FillLevelTemplates();
   StreamCheck check;
   for (std::int64_t i = 0; i < count && check.OutputGood(out); ++i) {
-    const std::string grid = parts.creator.CreatePuzzle(static_cast<int>(*level));
+    const std::string grid = parts.creator.CreatePuzzle(*level);
     if (grid.empty()) {
       err << "norvane-cli: no templates for level " << *level << "\n";
       return check.Finish(1, out, err);

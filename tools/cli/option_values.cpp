@@ -3,6 +3,8 @@
 #include <charconv>
 #include <ostream>
 
+#include "creation/creator.h"
+
 namespace norvane::cli {
 
 bool TakeValue(const Args& args, std::size_t& i, std::string& value, std::ostream& err) {
@@ -22,6 +24,16 @@ std::optional<std::int64_t> ParseNumber(const std::string& text, std::int64_t lo
   if (text.empty() || ec != std::errc() || stop != end || value < low || value > high)
     return std::nullopt;
   return value;
+}
+
+bool ParseLevel(const std::string& text, int& level, std::ostream& err) {
+  const auto value = ParseNumber(text, 1, Creator::kLevelCount);
+  if (!value) {
+    err << "norvane-cli: --level must be a level from 1 to 7, got " << text << "\n";
+    return false;
+  }
+  level = static_cast<int>(*value);
+  return true;
 }
 
 bool ParseSeed(const std::string& text, std::uint32_t& seed, std::ostream& err) {

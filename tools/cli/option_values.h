@@ -18,6 +18,9 @@ bool TakeValue(const Args& args, std::size_t& i, std::string& value, std::ostrea
 std::optional<std::int64_t> ParseNumber(const std::string& text, std::int64_t low,
                                         std::int64_t high);
 
+// A --level value, 1 .. 7, or false after an error message.
+bool ParseLevel(const std::string& text, int& level, std::ostream& err);
+
 // A --seed value, 0 .. UINT32_MAX, or false after an error message.
 bool ParseSeed(const std::string& text, std::uint32_t& seed, std::ostream& err);
 

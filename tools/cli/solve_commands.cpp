@@ -4,6 +4,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "commands.h"
@@ -19,6 +20,17 @@
 namespace norvane::cli {
 
 namespace {
+
+// Writes the step trace to out as the solve goes, as PrintedTraceText gives it.
+class PrintingHost : public EngineHost {
+ public:
+  explicit PrintingHost(std::ostream& out) : out_(out) {}
+  bool TraceEnabled() const override { return true; }
+  void Trace(std::string_view text) override { out_ << PrintedTraceText(text); }
+
+ private:
+  std::ostream& out_;
+};
 
 // Parses the one option these commands know. Returns false (after a message) on anything else.
 bool ParseNoGuess(const Args& args, bool& no_guess, std::ostream& err) {
@@ -140,13 +152,15 @@ int RunTrace(const Args& given_args, std::istream& in, std::ostream& out, std::o
   if (!TakeJobs(args, jobs, err)) return kExitUsage;
   bool no_guess = false;
   if (!ParseNoGuess(args, no_guess, err)) return kExitUsage;
-  Engine engine;
+  PrintingHost host(out);
+  Engine engine(&host);
   engine.InitGeometry();
   engine.SetGuessingAllowed(!no_guess);
   return ForEachPuzzle(in, out, err, [&](const PuzzleLine& line) {
     out << "=== puzzle " << line.grid << " (line " << line.line_number << ")\n";
-    const SolveTrace trace = TraceSolve(engine, line.grid, true, nullptr);
-    out << trace.printed << "=== " << (trace.solved ? "solved" : "not solved") << "\n";
+    LoadGridString(engine, line.grid);
+    const bool solved = engine.SolveGrid(true);
+    out << "=== " << (solved ? "solved" : "not solved") << "\n";
   });
 }
 

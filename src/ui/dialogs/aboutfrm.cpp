@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "graphics/colours.h"
+#include "graphics/grid_box.h"
 #include "graphics/toolbar_images.h"
 #include "ui/dialogs/program_info.h"
 #include "ui/dialogs/shell.h"
@@ -19,8 +20,7 @@ const QColor kLinkBlue = ToQColor(16711680);
 const QColor kLinkHover = ToQColor(RGB(134, 4, 176));
 
 QFont ArialFont(int points, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  QFont font = ArialTypeface();
   font.setPointSize(points);
   font.setBold(bold);
   return font;

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/bits.h"
+#include "ui/explain/step_texts.h"
 
 namespace norvane {
 
@@ -28,6 +29,7 @@ void StepGrid::Show(const std::vector<Mask>& masks, const QString& puzzle, const
   masks_ = masks;
   puzzle_ = puzzle;
   alphabet_ = alphabet;
+  shown_ = GridOf(masks, puzzle, alphabet);
   named_ = named;
   own_ = own;
   updateGeometry();
@@ -43,11 +45,16 @@ QSize StepGrid::sizeHint() const {
   return {side, side};
 }
 
+int StepGrid::BlockSide() const {
+  const int n = GridSize();
+  int side = 1;
+  while (side * side < n) ++side;
+  return side;
+}
+
 QString StepGrid::CellText(int k) const {
-  if (k < 1 || k >= static_cast<int>(masks_.size())) return QString();
-  if (k <= puzzle_.size() && puzzle_[k - 1] != u'0') return puzzle_.mid(k - 1, 1);
-  const Mask m = masks_[k];
-  return IsSingle(m) ? QString(alphabet_[FirstSymbol(m) - 1]) : QString();
+  if (k < 1 || k > shown_.size() || shown_[k - 1] == u'0') return QString();
+  return shown_.mid(k - 1, 1);
 }
 
 bool StepGrid::IsHighlighted(int k) const {
@@ -64,8 +71,7 @@ void StepGrid::paintEvent(QPaintEvent*) {
                      kCellPixels);
     PaintCell(p, k, box);
   }
-  int block = 1;
-  while (block * block < n) ++block;
+  const int block = BlockSide();
   for (int i = 0; i <= n; ++i) {
     p.setPen(QPen(Qt::black, i % block == 0 ? 2 : 0.5));
     const int at = 1 + i * kCellPixels;
@@ -93,8 +99,7 @@ void StepGrid::PaintCell(QPainter& p, int k, const QRectF& box) const {
   }
   // The candidates in a small square of their own, each symbol in its place.
   const int n = GridSize();
-  int side = 1;
-  while (side * side < n) ++side;
+  const int side = BlockSide();
   font.setPixelSize(std::max(6, kCellPixels / side - 2));
   font.setBold(false);
   p.setFont(font);

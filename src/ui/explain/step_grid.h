@@ -31,11 +31,13 @@ class StepGrid : public QWidget {
 
  private:
   int GridSize() const;
+  int BlockSide() const;  // cells of a block along one side, and candidates in a cell's row
   void PaintCell(class QPainter& p, int k, const QRectF& box) const;
 
   std::vector<Mask> masks_;
   QString puzzle_;
   QString alphabet_;
+  QString shown_;  // each cell's shown symbol as GridOf gives it, "0" for candidates
   std::vector<int> named_;
   int own_ = 0;
 };

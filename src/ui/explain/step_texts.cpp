@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/bits.h"
+#include "game/entry_rule.h"
 
 namespace norvane {
 
@@ -49,10 +50,6 @@ QString TechniqueName(StepKind technique) {
       break;
   }
   return QString();
-}
-
-QString CellName(int k, int gridSize) {
-  return QChar(u'A' + (k - 1) / gridSize) + QString::number((k - 1) % gridSize + 1);
 }
 
 QString ChangeText(const SolveStep& step, int gridSize) {

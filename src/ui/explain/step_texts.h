@@ -13,9 +13,6 @@ namespace norvane {
 // "2 Hidden single", by the trace heading's method number; "Guess" for guessing.
 QString TechniqueName(StepKind technique);
 
-// "A1", the label the trace gives cell k (1 .. gridSize * gridSize) of a grid of gridSize rows.
-QString CellName(int k, int gridSize);
-
 // What the step did: "A1 = 5" for a placement, "5 out of B3" for an elimination, the cells of a
 // subset, square or pair; "guess A1 = 5" for a guess.
 QString ChangeText(const SolveStep& step, int gridSize);

@@ -138,13 +138,14 @@ class Commands {
   void LoadAndRate(const QString& grid);
   // text into cell k through the entry rule, with the message of a refusal; the focus moves on.
   void EnterChecked(int k, const QString& text);
-  void FocusAfter(int k);
-  bool GiveHint();     // the hint's work; false when none was given
-  void StartPuzzle();  // a new puzzle: the time from nothing, no hints taken
+  void FocusAfter(int k);  // the focus to the cell after k (after the last: the first)
+  bool GiveHint();         // the hint's work; false when none was given
+  void StartPuzzle();      // a new puzzle: the time from nothing, no hints taken
   // After an entry or a hint: the time starts if it has not (the first entry into a blank grid),
   // and the finish balloon shows once the grid is solved.
-  void AfterPlay();  // the focus to the cell after k (after the last: the first)
+  void AfterPlay();
   void ShowFileError(const QString& text);
+  void ShowPdfError(const QString& path, const QString& reason);
   PaperGrid GridOnPaper() const;        // the puzzle on screen, in its colours
   std::optional<QString> AskPdfPath();  // the save dialog's name, ".pdf" added; none: cancelled
   std::vector<BookletPuzzle> CreateBooklet(const BookletOptions& options);  // with the busy bar

@@ -1,23 +1,16 @@
 // The user's own entries: the entry rule with its message, the undo step and the focus move.
+#include "game/entry_rule.h"
 #include "game/game.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
 #include "ui/msgbox/platform_box.h"
 
 namespace norvane {
-namespace {
-
-// A cell's name in the steps' names: "A3" for cell 3.
-QString CellLabel(int k, int gridSize) {
-  return QStringLiteral("%1%2").arg(QChar(u'A' + (k - 1) / gridSize)).arg((k - 1) % gridSize + 1);
-}
-
-}  // namespace
 
 void Commands::Enter(int k, const QString& text) {
   const int n = game_.BlockSize() * game_.BlockSize();
   {
-    Game::Step step(game_, QStringLiteral("Entry in ") + CellLabel(k, n));
+    Game::Step step(game_, QStringLiteral("Entry in ") + CellName(k, n));
     EnterChecked(k, text);
   }
   AfterPlay();
@@ -26,7 +19,7 @@ void Commands::Enter(int k, const QString& text) {
 void Commands::ToggleNote(int k, int digit) {
   if (busy_) return;
   const int n = game_.BlockSize() * game_.BlockSize();
-  Game::Step step(game_, QStringLiteral("Note in ") + CellLabel(k, n));
+  Game::Step step(game_, QStringLiteral("Note in ") + CellName(k, n));
   game_.ToggleNote(k, digit);
 }
 

@@ -28,8 +28,9 @@ void Commands::ExplainSolve() {
     SolveTrace none;
     none.puzzle = grid;
     panel->ShowTrace(std::move(none), game_.Alphabet(),
-                     QStringLiteral("Nothing to explain: a puzzle needs at least 24 entries to be "
-                                    "solved."));
+                     QStringLiteral("Nothing to explain: a puzzle needs at least %1 entries to "
+                                    "be solved.")
+                         .arg(kFewestEntries));
     return;
   }
   SolveTrace trace;

@@ -54,6 +54,11 @@ std::optional<QString> Commands::AskPdfPath() {
   return path;
 }
 
+void Commands::ShowPdfError(const QString& path, const QString& reason) {
+  ShowFileError(QStringLiteral("The PDF file could not be written:\n") + path +
+                QStringLiteral("\n\n") + reason);
+}
+
 void Commands::Print() {
   if (busy_) return;
   BusyScope busy(busy_);
@@ -71,9 +76,7 @@ void Commands::ExportPdf() {
   BusyScope busy(busy_);
   const std::optional<QString> path = AskPdfPath();
   if (!path) return;
-  if (const auto error = WritePuzzlePdf(*path, GridOnPaper()))
-    ShowFileError(QStringLiteral("The PDF file could not be written:\n") + *path +
-                  QStringLiteral("\n\n") + *error);
+  if (const auto error = WritePuzzlePdf(*path, GridOnPaper())) ShowPdfError(*path, *error);
 }
 
 void Commands::PrintBooklet() {
@@ -88,9 +91,7 @@ void Commands::PrintBooklet() {
     const std::vector<BookletPuzzle> puzzles = CreateBooklet(options);
     const auto error = WriteBookletPdf(*path, puzzles, options, PagesProgress());
     host_.ShowProgress({}, false, 0);
-    if (error)
-      ShowFileError(QStringLiteral("The PDF file could not be written:\n") + *path +
-                    QStringLiteral("\n\n") + *error);
+    if (error) ShowPdfError(*path, *error);
     return;
   }
   QPrinter printer(QPrinter::HighResolution);

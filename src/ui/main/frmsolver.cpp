@@ -13,6 +13,7 @@
 #include "engine/engine.h"
 #include "graphics/colours.h"
 #include "graphics/gradient_pane.h"
+#include "graphics/grid_box.h"
 #include "graphics/toolbar_images.h"
 #include "ui/controls/toolbar.h"
 #include "ui/main/cell_edit.h"
@@ -23,15 +24,9 @@
 namespace norvane {
 namespace {
 
-constexpr int kCellSize = 45;
-constexpr int kCellFontPixels = 35;  // 26.25 point at 96 dpi
-constexpr int kFirstCellOffset = 10;
-constexpr int kBlockGap = 10;
-
 QFont CellFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-  font.setPixelSize(kCellFontPixels);
+  QFont font = ArialTypeface();
+  font.setPixelSize(kGridBoxSymbolPixels);
   font.setBold(false);
   return font;
 }
@@ -125,7 +120,7 @@ void frmSOLVER::BuildStrips() {
 void frmSOLVER::SizeCellTemplate() {
   auto* cell = new CellEdit(0, p1_);
   cell->setFont(CellFont());
-  cell->resize(kCellSize, kCellSize);
+  cell->resize(kGridBoxCell, kGridBoxCell);
   cell->SetBackColour(RGB(255, 255, 192));
   cell->SetTextColour(0);
   cells_[0] = cell;
@@ -147,8 +142,8 @@ void frmSOLVER::BuildGrid() {
     for (int j = 1; j <= n; ++j) {
       auto* cell = new CellEdit(++index, p1_);
       cell->CopySettingsFrom(*templ);
-      const int left = (j - 1) / block * kBlockGap + (w - 1) * (j - 1) + kFirstCellOffset;
-      const int top = (i - 1) / block * kBlockGap + (h - 1) * (i - 1) + kFirstCellOffset;
+      const int left = (j - 1) / block * kGridBoxBlockGap + (w - 1) * (j - 1) + kGridBoxFirstCell;
+      const int top = (i - 1) / block * kGridBoxBlockGap + (h - 1) * (i - 1) + kGridBoxFirstCell;
       cell->move(left, top);
       cell->setVisible(true);
       cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(i).arg(j));

@@ -34,6 +34,7 @@ namespace norvane {
 
 class CellEdit;
 class CommandActions;
+enum class Command;
 class Commands;
 class Creator;
 class Engine;
@@ -133,6 +134,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   // Menus and toolbar (frmsolver_menus.cpp).
   void BuildMenus();
   void BuildEditMenu();
+  void AddWindowCommand(QMenu* menu, Command command);
   void BuildPlayMenu();
   void SetPlayOption(bool PlayOptions::*option, bool on);
   void ApplyPlayOptions();  // the highlights and the time as the options say

@@ -28,11 +28,8 @@ void frmSOLVER::BuildMenus() {
   mnuLevel_->setObjectName(QStringLiteral("mnuLevel"));
   for (int i = 0; i < kLevelCount; ++i) mnuLevel_->addAction(a.Level(i));
   mnufile->addSeparator();
-  for (const Command paper : {Command::Print, Command::ExportPdf, Command::PrintBooklet}) {
-    mnufile->addAction(a.Get(paper));
-    addAction(a.Get(paper));  // the keys work anywhere in the window, the cells included
-    keys_->Reserve(a.Get(paper));
-  }
+  for (const Command paper : {Command::Print, Command::ExportPdf, Command::PrintBooklet})
+    AddWindowCommand(mnufile, paper);
   mnufile->addSeparator();
   mnufile->addAction(a.Get(Command::ExplainSolve));
   BuildEditMenu();
@@ -45,17 +42,19 @@ void frmSOLVER::BuildMenus() {
 void frmSOLVER::BuildEditMenu() {
   mnuEdit_ = menuBar()->addMenu(QStringLiteral("Edit"));
   mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
-  auto add = [this](Command command) {
-    QAction* action = actions_->Get(command);
-    mnuEdit_->addAction(action);
-    addAction(action);
-    keys_->Reserve(action);
-  };
-  add(Command::Undo);
-  add(Command::Redo);
+  AddWindowCommand(mnuEdit_, Command::Undo);
+  AddWindowCommand(mnuEdit_, Command::Redo);
   mnuEdit_->addSeparator();
-  add(Command::CopyPuzzle);
-  add(Command::PastePuzzle);
+  AddWindowCommand(mnuEdit_, Command::CopyPuzzle);
+  AddWindowCommand(mnuEdit_, Command::PastePuzzle);
+}
+
+// The command in menu, with its keys working anywhere in the window, the cells included.
+void frmSOLVER::AddWindowCommand(QMenu* menu, Command command) {
+  QAction* action = actions_->Get(command);
+  menu->addAction(action);
+  addAction(action);
+  keys_->Reserve(action);
 }
 
 // Notes, the check, the highlights and the time. The options are checkable and kept in the
@@ -66,9 +65,7 @@ void frmSOLVER::BuildPlayMenu() {
   mnuPlay_->addAction(actions_->Get(Command::FillCandidates));
   mnuPlay_->addAction(actions_->Get(Command::ClearNotes));
   mnuPlay_->addSeparator();
-  mnuPlay_->addAction(actions_->Get(Command::Check));
-  addAction(actions_->Get(Command::Check));
-  keys_->Reserve(actions_->Get(Command::Check));
+  AddWindowCommand(mnuPlay_, Command::Check);
   mnuPlay_->addSeparator();
   auto option = [this](const QString& text, const char* name, bool PlayOptions::*member) {
     QAction* item = mnuPlay_->addAction(text);

@@ -1,0 +1,26 @@
+// The grid box as the window lays it out, in its pixels; paper draws the same layout to scale.
+//
+//   kGridBoxFirstCell from the box's edge to the first cell; cells kGridBoxCell square, each
+//   starting kGridBoxCell - 1 after the one before (neighbours share their border line);
+//   kGridBoxBlockGap more between two blocks; symbols kGridBoxSymbolPixels high, in ArialTypeface.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace norvane {
+
+inline constexpr int kGridBoxFirstCell = 10;
+inline constexpr int kGridBoxCell = 45;
+inline constexpr int kGridBoxBlockGap = 10;
+inline constexpr int kGridBoxSymbolPixels = 35;  // 26.25 point at 96 dpi
+
+// Arial, or Liberation Sans (its metric twin) where Arial is not installed; the caller sets the
+// size and the weight.
+inline QFont ArialTypeface() {
+  QFont font;
+  font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+  return font;
+}
+
+}  // namespace norvane
