@@ -71,7 +71,9 @@ void Game::ClearNoteAround(int k, QChar symbol) {
 }
 
 void Game::SetGivens(const QString& grid) {
+  if (state_.givens == grid) return;
   state_.givens = grid;
+  emit PuzzleReplaced();
 }
 
 void Game::SetLevel(const QString& text) {
@@ -85,7 +87,7 @@ void Game::ClearCells() {
     SetCell(k, QLatin1Char('0'), Ink::Black);
     SetNotes(k, 0);
   }
-  state_.givens = QString(CellCount(), QLatin1Char('0'));
+  SetGivens(QString(CellCount(), QLatin1Char('0')));
 }
 
 void Game::Replace(const PuzzleState& state) {
@@ -160,7 +162,7 @@ int Game::Show(const PuzzleState& state) {
     SetCell(k, state.symbols[k - 1], state.inks[k - 1]);
     SetNotes(k, state.notes[k - 1]);
   }
-  state_.givens = state.givens;
+  SetGivens(state.givens);
   SetLevel(state.level);
   return first;
 }

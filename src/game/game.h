@@ -37,6 +37,8 @@ class Game : public QObject {
   Ink InkOf(int k) const { return state_.inks[k - 1]; }
   CellKind Kind(int k) const { return state_.Kind(k); }
   QString Givens() const { return state_.givens; }
+  // The puzzle as given: the cells the player was handed, "0" elsewhere (all "0": none).
+  QString Puzzle() const { return state_.givens; }
   QString Level() const { return state_.level; }
   int FilledCount() const;
   std::uint16_t Notes(int k) const { return state_.notes[k - 1]; }  // bit d - 1: digit d noted
@@ -92,6 +94,7 @@ class Game : public QObject {
  signals:
   void CellChanged(int k);  // cell k's symbol or ink changed
   void LevelChanged(const QString& text);
+  void PuzzleReplaced();  // the puzzle as given changed: a new puzzle, or Undo or Redo of one
   void HistoryChanged();  // CanUndo, CanRedo, UndoText or RedoText may have changed
 
  private:
