@@ -14,7 +14,7 @@
 #include <optional>
 #include <vector>
 
-#include "paper/booklet_puzzles.h"
+#include "creation/booklet_puzzles.h"
 
 class QPagedPaintDevice;
 

@@ -6,11 +6,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "creation/booklet_puzzles.h"
 #include "creation/creator.h"
 #include "creation/random.h"
 #include "engine/engine.h"
 #include "paper/booklet_pages.h"
-#include "paper/booklet_puzzles.h"
 #include "paper/pdf_file.h"
 #include "paper/puzzle_page.h"
 

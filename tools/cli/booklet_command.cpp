@@ -9,13 +9,13 @@
 #include <string>
 
 #include "commands.h"
+#include "creation/booklet_puzzles.h"
 #include "creation/creator.h"
 #include "creation/random.h"
 #include "engine/engine.h"
 #include "io_status.h"
 #include "option_values.h"
 #include "paper/booklet_pages.h"
-#include "paper/booklet_puzzles.h"
 
 namespace norvane::cli {
 

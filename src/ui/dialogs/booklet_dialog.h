@@ -4,7 +4,7 @@
 
 #include <QDialog>
 
-#include "paper/booklet_puzzles.h"
+#include "creation/booklet_puzzles.h"
 
 class QCheckBox;
 class QComboBox;

@@ -18,9 +18,9 @@
 #include <optional>
 #include <vector>
 
+#include "creation/booklet_puzzles.h"
 #include "game/kept_game.h"
 #include "game/play_clock.h"
-#include "paper/booklet_puzzles.h"
 #include "paper/paper_grid.h"
 #include "ui/main/window_host.h"
 

@@ -1,4 +1,4 @@
-#include "paper/booklet_puzzles.h"
+#include "creation/booklet_puzzles.h"
 
 #include <utility>
 

@@ -1,5 +1,6 @@
 // The puzzles of a booklet: new puzzles of one level, made one after another by the creator's
-// CreatePuzzle (the routine of Create New), each with its solution by the engine.
+// CreatePuzzle (the routine of Create New), each with its solution by the engine. What a
+// booklet asks for (BookletOptions) is here too; src/paper lays the puzzles out on pages.
 #pragma once
 
 #include <functional>
