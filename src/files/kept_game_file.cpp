@@ -1,7 +1,9 @@
 #include "files/kept_game_file.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 
 namespace norvane {
@@ -72,5 +74,34 @@ std::optional<QByteArray> LoadKeptGameFile(const QString& path, QString* error) 
   }
   return bytes;
 }
+
+std::optional<QString> SetKeptGameFileAside(const QString& path, QString* error) {
+  const QString stem = path + QStringLiteral(".unreadable-") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString aside = stem;
+  for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n) {
+    if (n > 1000) {
+      Tell(error, QStringLiteral("no free name beside it"));
+      return std::nullopt;
+    }
+    aside = stem + QStringLiteral("-%1").arg(n);
+  }
+  QFile file(path);
+  if (!file.rename(aside)) {
+    Tell(error, file.errorString());
+    return std::nullopt;
+  }
+  return aside;
+}
+
+// A claim lasts as long as its window, so it never goes stale by age: only when its process has
+// ended.
+KeptGameClaim::KeptGameClaim(const QString& path)
+    : lock_path_(path + QStringLiteral(".lock")), lock_(std::make_unique<QLockFile>(lock_path_)) {
+  lock_->setStaleLockTime(0);
+  held_ = lock_->tryLock(0);
+}
+
+KeptGameClaim::~KeptGameClaim() = default;
 
 }  // namespace norvane

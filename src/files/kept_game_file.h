@@ -4,7 +4,10 @@
 
 #include <QByteArray>
 #include <QString>
+#include <memory>
 #include <optional>
+
+class QLockFile;
 
 namespace norvane {
 
@@ -22,5 +25,30 @@ bool SaveKeptGameFile(const QString& path, const QByteArray& bytes, QString* err
 // or unreadable file, a folder or other file that is not a regular one (never opened, so reading
 // never blocks), a file larger than kKeptGameFileLimit (read no further than one byte past it).
 std::optional<QByteArray> LoadKeptGameFile(const QString& path, QString* error);
+
+// Moves the file at path aside, to a new name beside it that no file has yet
+// ("SuDoku.game.unreadable-20261217-231500", then "-2", "-3" ... on the same second), so that
+// the next keep does not overwrite it. Returns the new path, or nullopt with the reason in
+// *error (when not null); the file then stays where it was.
+std::optional<QString> SetKeptGameFileAside(const QString& path, QString* error);
+
+// The claim of one window on the kept game at path, for as long as it lives: a lock file beside
+// it ("SuDoku.game.lock"). A second claim while the first lives fails, in this process or
+// another; a claim left by a process that has ended is taken over.
+class KeptGameClaim {
+ public:
+  explicit KeptGameClaim(const QString& path);
+  ~KeptGameClaim();
+  KeptGameClaim(const KeptGameClaim&) = delete;
+  KeptGameClaim& operator=(const KeptGameClaim&) = delete;
+
+  bool Held() const { return held_; }
+  QString LockPath() const { return lock_path_; }
+
+ private:
+  QString lock_path_;
+  std::unique_ptr<QLockFile> lock_;
+  bool held_ = false;
+};
 
 }  // namespace norvane

@@ -28,6 +28,7 @@ PlayOptions ReadPlayOptions(const QString& iniPath) {
   options.HighlightSameSymbol = ReadFlag(ini, "HighlightSameSymbol", defaults.HighlightSameSymbol);
   options.HighlightUnits = ReadFlag(ini, "HighlightUnits", defaults.HighlightUnits);
   options.ShowTime = ReadFlag(ini, "ShowTime", defaults.ShowTime);
+  options.ProtectGivens = ReadFlag(ini, "ProtectGivens", defaults.ProtectGivens);
   return options;
 }
 
@@ -35,7 +36,8 @@ std::optional<QString> WritePlayOptions(const PlayOptions& options, const QStrin
   return WriteIniValues(QString::fromLatin1(kPlaySection),
                         {{QStringLiteral("HighlightSameSymbol"), Flag(options.HighlightSameSymbol)},
                          {QStringLiteral("HighlightUnits"), Flag(options.HighlightUnits)},
-                         {QStringLiteral("ShowTime"), Flag(options.ShowTime)}},
+                         {QStringLiteral("ShowTime"), Flag(options.ShowTime)},
+                         {QStringLiteral("ProtectGivens"), Flag(options.ProtectGivens)}},
                         iniPath, QString::fromLatin1(kSettingsSection));
 }
 

@@ -7,6 +7,7 @@
 //   HighlightSameSymbol=1
 //   HighlightUnits=1
 //   ShowTime=0
+//   ProtectGivens=0
 #pragma once
 
 #include <QString>
@@ -20,6 +21,7 @@ struct PlayOptions {
   bool HighlightSameSymbol = true;  // shade the cells that hold the focused cell's symbol
   bool HighlightUnits = true;       // tint the focused cell's row, column and block
   bool ShowTime = false;            // the time spent on the puzzle in the status strip
+  bool ProtectGivens = false;       // the puzzle's givens refuse typing and erasing
 };
 
 // The options from the settings file; a missing file, section or key, or a value other than 0 or

@@ -1,11 +1,24 @@
 #include "game/game.h"
 
+#include <utility>
+
+#include "game/finish_rule.h"
+
 namespace norvane {
 
-Game::Game(int blockSize, QObject* parent)
+Game::Game(int blockSize, QObject* parent, PlayClock::Now now)
     : QObject(parent),
       block_(blockSize),
-      state_(PuzzleState::Empty(blockSize * blockSize * blockSize * blockSize)) {}
+      state_(PuzzleState::Empty(blockSize * blockSize * blockSize * blockSize)),
+      session_(std::move(now)) {}
+
+bool Game::HasPuzzle() const {
+  return state_.givens.count(QLatin1Char('0')) != state_.givens.size();
+}
+
+bool Game::IsGiven(int k) const {
+  return state_.givens[k - 1] != QLatin1Char('0');
+}
 
 QString Game::Text(int k) const {
   return state_.IsEmpty(k) ? QString() : QString(state_.symbols[k - 1]);
@@ -87,11 +100,57 @@ void Game::ClearCells() {
     SetCell(k, QLatin1Char('0'), Ink::Black);
     SetNotes(k, 0);
   }
-  SetGivens(QString(CellCount(), QLatin1Char('0')));
 }
 
-void Game::Replace(const PuzzleState& state) {
+void Game::ReturnToResetPoint() {
+  const QString reset = state_.reset;
+  ClearCells();
+  WriteAll(reset);
+}
+
+void Game::NewPuzzle(const QString& puzzle) {
+  replacing_ = true;
+  ClearCells();
+  WriteAll(puzzle);
+  SetGivens(state_.symbols);
+  state_.reset = state_.symbols;
+  session_.StartNew();
+}
+
+void Game::DeclarePuzzle() {
+  replacing_ = true;
+  // As after a loaded puzzle: the givens black, the empty cells ready for the program's ink.
+  for (int k = 1; k <= CellCount(); ++k) SetInk(k, state_.IsEmpty(k) ? Ink::Program : Ink::Black);
+  SetGivens(state_.symbols);
+  state_.reset = state_.symbols;
+  session_.StartNew();
+}
+
+void Game::ClearPuzzle() {
+  replacing_ = true;
+  ClearCells();
+  const QString none(CellCount(), QLatin1Char('0'));
+  SetGivens(none);
+  state_.reset = none;
+  session_.Clear();
+}
+
+void Game::Restore(const PuzzleState& state, const SessionRecord& session) {
   Show(state);
+  ClearHistory();
+  session_.Restore(session);
+}
+
+Finish Game::AfterPlay(bool byProgram) {
+  return session_.AfterPlay(FilledCount(), IsSolvedGrid(state_, block_), byProgram);
+}
+
+Game::Working::Working(Game& game) : game_(game) {
+  if (game_.working_++ == 0) emit game_.BusyChanged(true);
+}
+
+Game::Working::~Working() {
+  if (--game_.working_ == 0) emit game_.BusyChanged(false);
 }
 
 void Game::SetCell(int k, QChar symbol, Ink ink) {
@@ -104,22 +163,29 @@ void Game::SetCell(int k, QChar symbol, Ink ink) {
 // --- History ----------------------------------------------------------------------------------
 
 Game::Step::Step(Game& game, const QString& name) : game_(game), name_(name) {
-  if (game_.depth_++ == 0) before_ = game_.state_;
+  if (game_.depth_++ > 0) return;
+  before_ = game_.state_;
+  session_before_ = game_.session_.Record();
+  game_.replacing_ = false;
 }
 
 Game::Step::~Step() {
-  if (--game_.depth_ == 0) game_.Record(before_, name_);
+  if (--game_.depth_ == 0) game_.Record(before_, session_before_, name_);
 }
 
-void Game::Record(const PuzzleState& before, const QString& name) {
-  if (state_ == before) return;
-  if (state_.LooksLike(before)) {
+// A step that replaced the puzzle is recorded even when the grid looks the same (a grid declared
+// the puzzle), so that its Undo brings the session before it back.
+void Game::Record(const PuzzleState& before, const SessionRecord& sessionBefore,
+                  const QString& name) {
+  const bool replaced = std::exchange(replacing_, false);
+  if (state_ == before && !replaced) return;
+  if (state_.LooksLike(before) && !replaced) {
     if (done_ > 0) steps_[done_ - 1].after = state_;
     if (CanRedo()) steps_[done_].before = state_;
     return;
   }
   steps_.erase(steps_.begin() + done_, steps_.end());
-  steps_.push_back({name, before, state_});
+  steps_.push_back({name, before, state_, replaced, sessionBefore, session_.Record()});
   if (static_cast<int>(steps_.size()) > kUndoLimit) steps_.erase(steps_.begin());
   done_ = static_cast<int>(steps_.size());
   emit HistoryChanged();
@@ -141,15 +207,24 @@ QString Game::RedoText() const {
 
 int Game::Undo() {
   if (!CanUndo()) return 0;
-  --done_;
-  const int first = Show(steps_[done_].before);
+  Recorded& step = steps_[--done_];
+  if (step.replaced) {
+    step.sessionAfter = session_.Record();
+    session_.Restore(step.sessionBefore);
+  }
+  const int first = Show(step.before);
   emit HistoryChanged();
   return first;
 }
 
 int Game::Redo() {
   if (!CanRedo()) return 0;
-  const int first = Show(steps_[done_].after);
+  Recorded& step = steps_[done_];
+  if (step.replaced) {
+    step.sessionBefore = session_.Record();
+    session_.Restore(step.sessionAfter);
+  }
+  const int first = Show(step.after);
   ++done_;
   emit HistoryChanged();
   return first;
@@ -162,6 +237,7 @@ int Game::Show(const PuzzleState& state) {
     SetCell(k, state.symbols[k - 1], state.inks[k - 1]);
     SetNotes(k, state.notes[k - 1]);
   }
+  state_.reset = state.reset;
   SetGivens(state.givens);
   SetLevel(state.level);
   return first;

@@ -8,6 +8,13 @@
 //
 //   { Game::Step step(game, "Solve");  game.Write(k, "5"); ...  }   -> one step "Solve"
 //   game.Undo();  // the puzzle as it was before "Solve", every cell and the givens
+//
+// The play session (time, hints, checks, who solved it) goes with the puzzle as given: a step
+// that replaces the puzzle (NewPuzzle, ClearPuzzle) keeps the session it ended and the one it
+// began, and Undo and Redo of it swap them back. Undo of an entry leaves the session alone.
+//
+// One busy gate: while a Working object lives, an operation is at work on the puzzle, and every
+// input path asks Busy() before it changes anything.
 #pragma once
 
 #include <QObject>
@@ -15,6 +22,7 @@
 #include <vector>
 
 #include "game/entry_rule.h"
+#include "game/play_session.h"
 #include "game/puzzle_state.h"
 
 namespace norvane {
@@ -25,7 +33,7 @@ class Game : public QObject {
  public:
   static constexpr int kUndoLimit = 1000;  // steps kept; the oldest go first
 
-  explicit Game(int blockSize = 3, QObject* parent = nullptr);
+  explicit Game(int blockSize = 3, QObject* parent = nullptr, PlayClock::Now now = {});
 
   // --- Reading --------------------------------------------------------------------------------
   int BlockSize() const { return block_; }
@@ -39,6 +47,12 @@ class Game : public QObject {
   QString Givens() const { return state_.givens; }
   // The puzzle as given: the cells the player was handed, "0" elsewhere (all "0": none).
   QString Puzzle() const { return state_.givens; }
+  bool HasPuzzle() const;                          // some cell is a given
+  bool IsGiven(int k) const;                       // cell k is a given of the puzzle
+  // While protected, the givens refuse the user's typing and erasing (see Protects).
+  void SetGivensProtected(bool on) { protect_givens_ = on; }
+  bool Protects(int k) const { return protect_givens_ && IsGiven(k); }
+  QString ResetPoint() const { return state_.reset; }  // the grid Reset returns to
   QString Level() const { return state_.level; }
   int FilledCount() const;
   std::uint16_t Notes(int k) const { return state_.notes[k - 1]; }  // bit d - 1: digit d noted
@@ -56,13 +70,46 @@ class Game : public QObject {
   void ToggleNote(int k, int digit);    // nothing in a filled cell
   void FillCandidates();                // each empty cell notes exactly its possible symbols
   void ClearNotes();                    // no notes anywhere
-  void SetGivens(const QString& grid);  // a GridString of CellCount characters
-  void GivensFromCells() { SetGivens(state_.symbols); }
   void SetLevel(const QString& text);
-  // Every cell empty and black; no notes, no givens. The level label stays.
+  // Every cell empty and black, no notes; the givens and the reset point stay.
   void ClearCells();
-  // Puts state in place of the puzzle (same cell count), outside the history.
-  void Replace(const PuzzleState& state);
+  // Reset: every cell emptied, then the reset point written in, black. Notes go.
+  void ReturnToResetPoint();
+  // Solve or an accepted hint loaded the grid as it stands: Reset returns here from now on.
+  void SetResetPointFromCells() { state_.reset = state_.symbols; }
+
+  // --- Replacing the puzzle (inside a Step) ---------------------------------------------------
+  // puzzle (a GridString) becomes the puzzle as given: the grid emptied, then puzzle written in
+  // black through the entry rule; what stays is the givens and the reset point; a new session
+  // starts. The level label stays for the caller to set.
+  void NewPuzzle(const QString& puzzle);
+  // The symbols on the grid become the puzzle as given, in black; a new session starts.
+  void DeclarePuzzle();
+  // No puzzle: every cell empty and black, no givens, the session cleared.
+  void ClearPuzzle();
+  // Puts a kept game in place of the puzzle, outside the history, which is emptied.
+  void Restore(const PuzzleState& state, const SessionRecord& session);
+
+  // --- The play session -------------------------------------------------------------------------
+  PlaySession& Session() { return session_; }
+  const PlaySession& Session() const { return session_; }
+  // After an entry or a hint (byProgram): starts the clock if need be, and tells who finished
+  // when the grid is now solved (see PlaySession::AfterPlay).
+  Finish AfterPlay(bool byProgram);
+
+  // --- The busy gate --------------------------------------------------------------------------
+  bool Busy() const { return working_ > 0; }
+  // Marks an operation as at work on the puzzle for its lifetime; nests.
+  class Working {
+   public:
+    explicit Working(Game& game);
+    ~Working();
+    Working(const Working&) = delete;
+    Working& operator=(const Working&) = delete;
+
+   private:
+    Game& game_;
+  };
 
   // --- History --------------------------------------------------------------------------------
   // While one lives, the puzzle's changes make one step named name, recorded when the outermost
@@ -79,6 +126,7 @@ class Game : public QObject {
     Game& game_;
     QString name_;
     PuzzleState before_;
+    SessionRecord session_before_;
   };
   int StepCount() const { return static_cast<int>(steps_.size()); }  // done and undone
   int DoneCount() const { return done_; }  // the steps done; Undo undoes the last of them
@@ -95,6 +143,7 @@ class Game : public QObject {
   void CellChanged(int k);  // cell k's symbol or ink changed
   void LevelChanged(const QString& text);
   void PuzzleReplaced();  // the puzzle as given changed: a new puzzle, or Undo or Redo of one
+  void BusyChanged(bool busy);
   void HistoryChanged();  // CanUndo, CanRedo, UndoText or RedoText may have changed
 
  private:
@@ -102,11 +151,15 @@ class Game : public QObject {
     QString name;
     PuzzleState before;
     PuzzleState after;
+    bool replaced = false;  // the step replaced the puzzle: the sessions below go with it
+    SessionRecord sessionBefore;
+    SessionRecord sessionAfter;
   };
   void SetCell(int k, QChar symbol, Ink ink);
   void SetNotes(int k, std::uint16_t notes);
   void ClearNoteAround(int k, QChar symbol);  // symbol's digit out of the notes of k's units
-  void Record(const PuzzleState& before, const QString& name);
+  void SetGivens(const QString& grid);
+  void Record(const PuzzleState& before, const SessionRecord& sessionBefore, const QString& name);
   int Show(const PuzzleState& state);
 
   int block_;
@@ -114,6 +167,10 @@ class Game : public QObject {
   std::vector<Recorded> steps_;
   int done_ = 0;   // steps_[0 .. done_ - 1] are done, the rest undone
   int depth_ = 0;  // Steps open, nested
+  bool replacing_ = false;  // the open step replaces the puzzle
+  PlaySession session_;
+  int working_ = 0;  // Working objects alive
+  bool protect_givens_ = false;
 };
 
 }  // namespace norvane

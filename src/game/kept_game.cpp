@@ -5,13 +5,25 @@
 #include <QStringDecoder>
 
 #include "game/entry_rule.h"
+#include "game/finish_rule.h"
 
 namespace norvane {
 
 namespace {
 
-const QByteArray kMagicLine = "NorvaneGame 1";
-const QList<QByteArray> kKeys = {"symbols", "inks", "notes", "givens", "level", "elapsed", "hints"};
+const QByteArray kMagicLine = "NorvaneGame 2";
+const QByteArray kFirstMagicLine = "NorvaneGame 1";
+const QList<QByteArray> kKeys = {"symbols", "inks",  "notes", "givens", "reset",  "level",
+                                 "elapsed", "clock", "hints", "checks", "solver"};
+const QList<QByteArray> kFirstKeys = {"symbols", "inks",    "notes", "givens",
+                                      "level",   "elapsed", "hints"};
+const QList<QByteArray> kClockWords = {"none", "running", "stopped"};
+const QList<QByteArray> kSolverWords = {"player", "program"};
+
+QByteArray ClockWord(const SessionRecord& session) {
+  if (!session.started) return kClockWords[0];
+  return session.finished ? kClockWords[2] : kClockWords[1];
+}
 
 QByteArray NotesText(const std::vector<std::uint16_t>& notes) {
   QByteArray text;
@@ -29,10 +41,14 @@ QByteArray InksText(const std::vector<Ink>& inks) {
 }
 
 // The value of each key, or an empty map when a line is not "key value", a key is unknown or
-// comes twice, or one is missing. The text must end with LF; the first line is the magic line.
-QMap<QByteArray, QByteArray> Fields(const QByteArray& text) {
+// comes twice, or one is missing. The text must end with LF; the first line is the magic line
+// of either version, which sets *version.
+QMap<QByteArray, QByteArray> Fields(const QByteArray& text, int* version) {
   QList<QByteArray> lines = text.split('\n');
-  if (lines.size() < 2 || !lines.last().isEmpty() || lines.first() != kMagicLine) return {};
+  if (lines.size() < 2 || !lines.last().isEmpty()) return {};
+  if (lines.first() != kMagicLine && lines.first() != kFirstMagicLine) return {};
+  *version = lines.first() == kMagicLine ? 2 : 1;
+  const QList<QByteArray>& keys = *version == 2 ? kKeys : kFirstKeys;
   lines.removeLast();
   lines.removeFirst();
   QMap<QByteArray, QByteArray> fields;
@@ -40,10 +56,10 @@ QMap<QByteArray, QByteArray> Fields(const QByteArray& text) {
     const qsizetype blank = line.indexOf(' ');
     if (blank < 0) return {};
     const QByteArray key = line.left(blank);
-    if (!kKeys.contains(key) || fields.contains(key)) return {};
+    if (!keys.contains(key) || fields.contains(key)) return {};
     fields.insert(key, line.mid(blank + 1));
   }
-  if (fields.size() != kKeys.size()) return {};
+  if (fields.size() != keys.size()) return {};
   return fields;
 }
 
@@ -110,15 +126,38 @@ std::optional<PuzzleState> ReadState(const QMap<QByteArray, QByteArray>& fields,
   PuzzleState state;
   const auto symbols = ReadGrid(fields["symbols"], blockSize);
   const auto givens = ReadGrid(fields["givens"], blockSize);
+  // Version 1 kept one grid for the puzzle and for Reset.
+  const auto reset = ReadGrid(fields.value("reset", fields["givens"]), blockSize);
   const auto inks = ReadInks(fields["inks"], count);
   const auto notes = ReadNotes(fields["notes"], count, blockSize * blockSize);
   const auto level = ReadLevel(fields["level"]);
-  if (!symbols || !givens || !inks || !notes || !level) return std::nullopt;
-  state = {*symbols, *inks, *notes, *givens, *level};
+  if (!symbols || !givens || !reset || !inks || !notes || !level) return std::nullopt;
+  state = {*symbols, *inks, *notes, *givens, *reset, *level};
   for (int k = 1; k <= count; ++k) {
     if (!state.IsEmpty(k) && state.notes[k - 1] != 0) return std::nullopt;
   }
   return state;
+}
+
+// A version 1 game's clock ran unless its grid was solved.
+std::optional<SessionRecord> ReadFirstSession(const QMap<QByteArray, QByteArray>& fields,
+                                              const PuzzleState& state, int blockSize) {
+  const auto elapsed = ReadNumber(fields["elapsed"], 10, kKeptElapsedLimit);
+  const auto hints = ReadNumber(fields["hints"], 10, kKeptHintsLimit);
+  if (!elapsed || !hints) return std::nullopt;
+  return SessionRecord{*elapsed, true, IsSolvedGrid(state, blockSize), static_cast<int>(*hints),
+                       0, false};
+}
+
+std::optional<SessionRecord> ReadSession(const QMap<QByteArray, QByteArray>& fields) {
+  const auto elapsed = ReadNumber(fields["elapsed"], 10, kKeptElapsedLimit);
+  const auto hints = ReadNumber(fields["hints"], 10, kKeptHintsLimit);
+  const auto checks = ReadNumber(fields["checks"], 10, kKeptHintsLimit);
+  const qsizetype clock = kClockWords.indexOf(fields["clock"]);
+  const qsizetype solver = kSolverWords.indexOf(fields["solver"]);
+  if (!elapsed || !hints || !checks || clock < 0 || solver < 0) return std::nullopt;
+  return SessionRecord{*elapsed,        clock > 0, clock == 2, static_cast<int>(*hints),
+                       static_cast<int>(*checks), solver == 1};
 }
 
 }  // namespace
@@ -130,21 +169,28 @@ QByteArray WriteKeptGame(const KeptGame& game) {
   text += "inks " + InksText(s.inks) + '\n';
   text += "notes " + NotesText(s.notes) + '\n';
   text += "givens " + s.givens.toLatin1() + '\n';
+  text += "reset " + s.reset.toLatin1() + '\n';
   text += "level " + s.level.toUtf8() + '\n';
-  text += "elapsed " + QByteArray::number(game.elapsedMs) + '\n';
-  text += "hints " + QByteArray::number(game.hintsUsed) + '\n';
+  const SessionRecord& session = game.session;
+  text += "elapsed " + QByteArray::number(session.elapsedMs) + '\n';
+  text += "clock " + ClockWord(session) + '\n';
+  text += "hints " + QByteArray::number(session.hints) + '\n';
+  text += "checks " + QByteArray::number(session.checks) + '\n';
+  text += "solver " + kSolverWords[session.programSolved ? 1 : 0] + '\n';
   return text;
 }
 
 std::optional<KeptGame> ReadKeptGame(const QByteArray& bytes, int blockSize) {
   if (bytes.size() > kKeptGameSizeLimit || blockSize < 1 || blockSize > 4) return std::nullopt;
-  const QMap<QByteArray, QByteArray> fields = Fields(bytes);
+  int version = 0;
+  const QMap<QByteArray, QByteArray> fields = Fields(bytes, &version);
   if (fields.isEmpty()) return std::nullopt;
   const std::optional<PuzzleState> state = ReadState(fields, blockSize);
-  const auto elapsed = ReadNumber(fields["elapsed"], 10, kKeptElapsedLimit);
-  const auto hints = ReadNumber(fields["hints"], 10, kKeptHintsLimit);
-  if (!state || !elapsed || !hints) return std::nullopt;
-  return KeptGame{*state, *elapsed, static_cast<int>(*hints)};
+  if (!state) return std::nullopt;
+  const std::optional<SessionRecord> session =
+      version == 1 ? ReadFirstSession(fields, *state, blockSize) : ReadSession(fields);
+  if (!session) return std::nullopt;
+  return KeptGame{*state, *session};
 }
 
 }  // namespace norvane

@@ -8,6 +8,7 @@ PuzzleState PuzzleState::Empty(int cellCount) {
   state.inks.assign(static_cast<std::size_t>(cellCount), Ink::Black);
   state.notes.assign(static_cast<std::size_t>(cellCount), 0);
   state.givens = state.symbols;
+  state.reset = state.symbols;
   state.level = QStringLiteral("Level : ");
   return state;
 }
@@ -19,7 +20,10 @@ CellKind PuzzleState::Kind(int k) const {
 }
 
 bool PuzzleState::LooksLike(const PuzzleState& other) const {
-  if (symbols != other.symbols || notes != other.notes || level != other.level) return false;
+  if (symbols != other.symbols || notes != other.notes || givens != other.givens ||
+      level != other.level) {
+    return false;
+  }
   for (int k = 1; k <= CellCount(); ++k) {
     if (!IsEmpty(k) && inks[k - 1] != other.inks[k - 1]) return false;
   }

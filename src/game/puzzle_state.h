@@ -4,7 +4,9 @@
 //   symbols  "530070000600195000..."   a GridString, cell 1 first, "0" for an empty cell
 //   inks     B B P B ...                per cell: the colour its symbol shows in (see Ink)
 //   notes    0 0 0x0108 ...            per cell: the digits noted there, bit d - 1 for digit d
-//   givens   "530070000600195000..."   the puzzle Reset returns to
+//   givens   "530070000600195000..."   the puzzle as given: the cells the player was handed
+//   reset    "534070000600195000..."   the grid Reset returns to: the givens, or the grid as it
+//                                       stood when Solve or an accepted hint loaded it
 //   level    "Level : 4"               the status strip's level label
 #pragma once
 
@@ -27,18 +29,19 @@ struct PuzzleState {
   std::vector<Ink> inks;
   std::vector<std::uint16_t> notes;
   QString givens;
+  QString reset;
   QString level;
 
-  // An empty puzzle of cellCount cells: every cell empty and black, no notes, no givens, level
-  // "Level : ".
+  // An empty puzzle of cellCount cells: every cell empty and black, no notes, no givens, an
+  // empty reset point, level "Level : ".
   static PuzzleState Empty(int cellCount);
 
   int CellCount() const { return static_cast<int>(symbols.size()); }
   bool IsEmpty(int k) const { return symbols[k - 1] == QLatin1Char('0'); }  // 1 <= k <= count
   CellKind Kind(int k) const;
 
-  // True when both show the same: the symbols, the notes, the level, and the ink of every filled
-  // cell. The ink of an empty cell and the givens (until Reset) do not show.
+  // True when both show the same: the symbols, the notes, the givens, the level, and the ink of
+  // every filled cell. The ink of an empty cell and the reset point (until Reset) do not show.
   bool LooksLike(const PuzzleState& other) const;
   bool operator==(const PuzzleState& other) const = default;
 };

@@ -20,6 +20,10 @@ PuzzleState Shown(const QString& symbols, const QString& givens) {
 TEST(IsSolvedGrid, OnlyAFullCorrectGridWithItsGivensCounts) {
   QString oneEmpty = kSolution;
   oneEmpty[40] = QLatin1Char('0');
+  QString lastEmpty = kSolution;
+  lastEmpty[80] = QLatin1Char('0');
+  QString firstEmpty = kSolution;
+  firstEmpty[0] = QLatin1Char('0');
   QString swappedRow = kSolution;  // rows still hold every symbol; columns no longer do
   std::swap(swappedRow[0], swappedRow[1]);
   QString otherGivens = kPuzzle;
@@ -33,6 +37,8 @@ TEST(IsSolvedGrid, OnlyAFullCorrectGridWithItsGivensCounts) {
       {"solved", kSolution, kPuzzle, true},
       {"solved, typed without givens", kSolution, QString(81, QLatin1Char('0')), true},
       {"one cell empty", oneEmpty, kPuzzle, false},
+      {"only the last cell empty", lastEmpty, kPuzzle, false},
+      {"only the first cell empty, typed", firstEmpty, QString(81, QLatin1Char('0')), false},
       {"a symbol twice in columns", swappedRow, QString(81, QLatin1Char('0')), false},
       {"a given overwritten", kSolution, otherGivens, false},
   };

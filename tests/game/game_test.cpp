@@ -15,8 +15,7 @@ const QString kPuzzle = QStringLiteral(
 class GameTest : public ::testing::Test {
  protected:
   GameTest() {
-    game.WriteAll(kPuzzle);
-    game.GivensFromCells();
+    game.NewPuzzle(kPuzzle);
     QObject::connect(&game, &Game::CellChanged, [this](int k) { changed.push_back(k); });
   }
   Game game;
@@ -55,13 +54,13 @@ TEST_F(GameTest, RefusedSymbolEmptiesTheCellAndKeepsItsInk) {
 TEST_F(GameTest, AStepIsOneUndoThatRestoresEverythingGivensAndLevelIncluded) {
   {
     Game::Step step(game, QStringLiteral("Create New"));
-    game.ClearCells();
+    game.ClearPuzzle();
     game.SetLevel(QStringLiteral("Level : 2"));
     {
       Game::Step inner(game, QStringLiteral("inner"));  // joins the outer step
       game.Write(1, QStringLiteral("9"));
     }
-    game.GivensFromCells();
+    game.DeclarePuzzle();
   }
   EXPECT_EQ(game.StepCount(), 1);
   EXPECT_EQ(game.UndoText(), QStringLiteral("Create New"));
@@ -83,7 +82,7 @@ TEST_F(GameTest, WhatDoesNotShowMakesNoStepButJoinsThePreviousOne) {
   }
   {
     Game::Step step(game, QStringLiteral("Hint"));
-    game.GivensFromCells();      // the givens do not show
+    game.SetResetPointFromCells();  // the reset point does not show
     game.SetInk(5, Ink::Black);  // nor does the ink of an empty cell
   }
   EXPECT_EQ(game.StepCount(), 1);
@@ -163,16 +162,21 @@ TEST_F(GameTest, APlacedSymbolTakesItsDigitFromTheNotesOfItsUnits) {
   EXPECT_EQ(game.Notes(79), Bits({2, 4}));
 }
 
+// The candidates worked out by hand from the puzzle's rows, columns and blocks.
 TEST_F(GameTest, CandidatesAreThePossibleSymbolsOfEveryEmptyCell) {
   game.FillCandidates();
-  for (int k = 1; k <= 81; ++k) {
-    std::uint16_t expected = 0;
-    if (game.Text(k).isEmpty()) {
-      for (const QChar symbol : game.Possible(k)) expected |= Bits({symbol.digitValue()});
-    }
-    EXPECT_EQ(game.Notes(k), expected) << "cell " << k;
-  }
-  EXPECT_EQ(game.Notes(3), Bits({1, 2, 4}));  // row 5 3 . . 7, column 8, block 5 3 6 9 8
+  const struct {
+    int cell;
+    std::uint16_t notes;
+  } cases[] = {
+      {3, Bits({1, 2, 4})},   // row 5 3 . . 7, column 8, block 5 3 6 9 8
+      {4, Bits({2, 6})},      // row 5 3 7, column 1 8 4, block 7 1 9 5
+      {9, Bits({2, 4, 8})},   // row 5 3 7, column 3 1 6 5 9, block 6
+      {41, Bits({5})},        // the centre cell
+      {1, 0},                 // a given takes no notes
+      {81, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(game.Notes(c.cell), c.notes) << "cell " << c.cell;
   game.ClearNotes();
   for (int k = 1; k <= 81; ++k) EXPECT_EQ(game.Notes(k), 0);
 }

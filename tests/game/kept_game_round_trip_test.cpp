@@ -50,7 +50,10 @@ class KeptGameRoundTripTest : public ::testing::TestWithParam<Play> {
           game.ClearNotes();
         break;
       case 9:
-        game.GivensFromCells();
+        if (Pick(0, 1))
+          game.DeclarePuzzle();
+        else
+          game.SetResetPointFromCells();
         break;
       case 10:
         game.SetLevel(QStringLiteral("Level : %1").arg(Pick(0, 9)));
@@ -73,8 +76,11 @@ TEST_P(KeptGameRoundTripTest, EveryStateOfAPlayIsReadBackUnchanged) {
     const Game::Step step(game, QStringLiteral("Play"));
     Act(game);
     if (Pick(0, 9) != 0) continue;  // every tenth state or so goes through the text
-    const KeptGame kept{game.State(), Pick(0, 1) ? Pick(0, 1 << 30) : kKeptElapsedLimit,
-                        Pick(0, kKeptHintsLimit)};
+    const bool started = Pick(0, 1) != 0;
+    const KeptGame kept{game.State(),
+                        {Pick(0, 1) ? Pick(0, 1 << 30) : kKeptElapsedLimit, started,
+                         started && Pick(0, 1) != 0, Pick(0, kKeptHintsLimit),
+                         Pick(0, kKeptHintsLimit), Pick(0, 1) != 0}};
     const std::optional<KeptGame> read = ReadKeptGame(WriteKeptGame(kept), game.BlockSize());
     ASSERT_TRUE(read.has_value()) << "after " << i << " actions:\n"
                                   << WriteKeptGame(kept).toStdString();

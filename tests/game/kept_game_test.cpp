@@ -18,7 +18,24 @@ namespace {
 //   row 2: . . . .      cell 5 notes 3 and 4 (bits 2 and 3: c)
 //   row 3: . . . .
 //   row 4: . . . 4      givens: the 1 and the 2
+//   reset: the 1, 2 and 3 (a hint entered the 3)
 const QByteArray kText =
+    "NorvaneGame 2\n"
+    "symbols 1230000000000004\n"
+    "inks BBBPBBBBBBBBBBBB\n"
+    "notes 0 0 0 0 c 0 0 0 0 0 0 0 0 0 0 0\n"
+    "givens 1200000000000000\n"
+    "reset 1230000000000000\n"
+    "level Level : 2\n"
+    "elapsed 754000\n"
+    "clock running\n"
+    "hints 2\n"
+    "checks 1\n"
+    "solver player\n";
+
+// The same game as the first version kept it: one grid for the givens and Reset, no clock,
+// checks or solver.
+const QByteArray kFirstVersionText =
     "NorvaneGame 1\n"
     "symbols 1230000000000004\n"
     "inks BBBPBBBBBBBBBBBB\n"
@@ -35,9 +52,9 @@ KeptGame KnownGame() {
   game.state.inks[3] = Ink::Program;
   game.state.notes[4] = 0xc;
   game.state.givens = QStringLiteral("1200000000000000");
+  game.state.reset = QStringLiteral("1230000000000000");
   game.state.level = QStringLiteral("Level : 2");
-  game.elapsedMs = 754000;
-  game.hintsUsed = 2;
+  game.session = {754000, true, false, 2, 1, false};
   return game;
 }
 
@@ -57,6 +74,36 @@ QByteArray WithLine(const QByteArray& key, const QByteArray& line) {
 
 TEST(KeptGameTest, WritesTheDocumentedLayout) {
   EXPECT_EQ(WriteKeptGame(KnownGame()).toStdString(), kText.toStdString());
+}
+
+// A first-version game comes back with its time running on, its givens as its reset point, and
+// no checks; a solved one with its time frozen.
+TEST(KeptGameTest, ReadsTheFirstVersion) {
+  const std::optional<KeptGame> read = ReadKeptGame(kFirstVersionText, 2);
+  ASSERT_TRUE(read.has_value());
+  KeptGame expected = KnownGame();
+  expected.state.reset = expected.state.givens;
+  expected.session = {754000, true, false, 2, 0, false};
+  EXPECT_EQ(*read, expected);
+
+  QByteArray solved = kFirstVersionText;
+  solved.replace("symbols 1230000000000004", "symbols 1234341221434321");
+  solved.replace("inks BBBPBBBBBBBBBBBB", "inks BBBBBBBBBBBBBBBB");
+  solved.replace("notes 0 0 0 0 c 0", "notes 0 0 0 0 0 0");
+  const std::optional<KeptGame> finished = ReadKeptGame(solved, 2);
+  ASSERT_TRUE(finished.has_value()) << solved.toStdString();
+  EXPECT_TRUE(finished->session.finished);
+}
+
+// The notes of a 9 x 9 grid hold digits 1 to 9: bit 9 (a tenth digit) is refused, bit 8 taken.
+TEST(KeptGameTest, NotesStopAtTheAlphabetsLastDigit) {
+  KeptGame game;
+  game.state = PuzzleState::Empty(81);
+  game.state.notes[0] = 0x1ff;
+  QByteArray text = WriteKeptGame(game);
+  ASSERT_TRUE(ReadKeptGame(text, 3).has_value()) << text.toStdString();
+  text.replace("notes 1ff ", "notes 3ff ");
+  EXPECT_FALSE(ReadKeptGame(text, 3).has_value()) << text.toStdString();
 }
 
 TEST(KeptGameTest, ReadsTheDocumentedLayout) {
@@ -110,11 +157,17 @@ INSTANTIATE_TEST_SUITE_P(
                  [](KeptGame& g) { g.state.level = QString::fromUtf8("Stufe : \u00e4 \u2713"); }},
         EdgeCase{"LevelWithBlanksAtTheEnds",
                  [](KeptGame& g) { g.state.level = QStringLiteral("  Level :  "); }},
-        EdgeCase{"LongestTime", [](KeptGame& g) { g.elapsedMs = kKeptElapsedLimit; }},
-        EdgeCase{"MostHints", [](KeptGame& g) { g.hintsUsed = kKeptHintsLimit; }},
+        EdgeCase{"LongestTime", [](KeptGame& g) { g.session.elapsedMs = kKeptElapsedLimit; }},
+        EdgeCase{"MostHints", [](KeptGame& g) { g.session.hints = kKeptHintsLimit; }},
+        EdgeCase{"MostChecks", [](KeptGame& g) { g.session.checks = kKeptHintsLimit; }},
+        EdgeCase{"ClockNotStarted", [](KeptGame& g) { g.session = {0, false, false, 0, 0, false}; }},
+        EdgeCase{"ClockStoppedBySolve",
+                 [](KeptGame& g) { g.session = {61000, true, true, 0, 0, true}; }},
+        EdgeCase{"ResetPointApartFromTheGivens",
+                 [](KeptGame& g) { g.state.reset = QStringLiteral("1230000000000004"); }},
         EdgeCase{"NothingYet",
                  [](KeptGame& g) {
-                   g = {PuzzleState::Empty(16), 0, 0};
+                   g = {PuzzleState::Empty(16), {}};
                  }},
         EdgeCase{"EveryNoteInAnEmptyCell", [](KeptGame& g) { g.state.notes[15 - 1] = 0xf; }},
         // The user may overwrite a given: the givens stay what Reset returns to.
@@ -150,10 +203,12 @@ INSTANTIATE_TEST_SUITE_P(
     Damage, KeptGameDamageTest,
     ::testing::Values(
         // The whole text.
-        DamageCase{"Empty", ""}, DamageCase{"OnlyTheMagicLine", "NorvaneGame 1\n"},
+        DamageCase{"Empty", ""}, DamageCase{"OnlyTheMagicLine", "NorvaneGame 2\n"},
         DamageCase{"WrongMagic", Replaced(kText, "NorvaneGame", "NorvaneGam")},
-        DamageCase{"WrongVersion", Replaced(kText, "NorvaneGame 1", "NorvaneGame 2")},
-        DamageCase{"MagicNotFirst", WithLine("hints", "hints 2\nNorvaneGame 1")},
+        DamageCase{"WrongVersion", Replaced(kText, "NorvaneGame 2", "NorvaneGame 3")},
+        DamageCase{"FirstVersionWithSecondVersionKeys",
+                   Replaced(kText, "NorvaneGame 2", "NorvaneGame 1")},
+        DamageCase{"MagicNotFirst", WithLine("hints", "hints 2\nNorvaneGame 2")},
         DamageCase{"NoLineEndAtTheEnd", kText.chopped(1)},
         DamageCase{"CrLfLineEnds", Replaced(kText, "\n", "\r\n")},
         DamageCase{"EmptyLine", kText + "\n"}, DamageCase{"TextAfterTheLastLine", kText + "x"},
@@ -161,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Keys.
         DamageCase{"MissingKey", WithLine("hints", "")},
         DamageCase{"RepeatedKey", WithLine("hints", "hints 2\nhints 2")},
-        DamageCase{"UnknownKey", WithLine("hints", "hints 2\nclock 5")},
+        DamageCase{"UnknownKey", WithLine("hints", "hints 2\ncolour 5")},
         DamageCase{"KeyInCapitals", Replaced(kText, "symbols", "Symbols")},
         DamageCase{"KeyWithoutBlank", WithLine("hints", "hints")},
         DamageCase{"TabForBlank", WithLine("hints", "hints\t2")},
@@ -180,6 +235,8 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"GivensShort", WithLine("givens", "givens 12")},
         DamageCase{"GivenTwiceInARow", WithLine("givens", "givens 1210000000000000")},
         DamageCase{"GivenOutsideTheAlphabet", WithLine("givens", "givens 1900000000000000")},
+        DamageCase{"ResetLong", WithLine("reset", "reset 12300000000000000")},
+        DamageCase{"ResetSymbolTwiceInABlock", WithLine("reset", "reset 1230100000000000")},
         // Inks.
         DamageCase{"InkUnknown", WithLine("inks", "inks BBBXBBBBBBBBBBBB")},
         DamageCase{"InkInSmallLetters", WithLine("inks", "inks bbbpbbbbbbbbbbbb")},
@@ -221,7 +278,12 @@ INSTANTIATE_TEST_SUITE_P(
         DamageCase{"HintsNegative", WithLine("hints", "hints -2")},
         DamageCase{"HintsTooMany",
                    WithLine("hints", "hints " + QByteArray::number(kKeptHintsLimit + 1))},
-        DamageCase{"HintsNotANumber", WithLine("hints", "hints two")}),
+        DamageCase{"HintsNotANumber", WithLine("hints", "hints two")},
+        DamageCase{"ChecksNegative", WithLine("checks", "checks -1")},
+        DamageCase{"ClockUnknownWord", WithLine("clock", "clock paused")},
+        DamageCase{"ClockInCapitals", WithLine("clock", "clock Running")},
+        DamageCase{"SolverUnknownWord", WithLine("solver", "solver nobody")},
+        DamageCase{"SolverEmpty", WithLine("solver", "solver ")}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
 }  // namespace

@@ -29,14 +29,28 @@ constexpr std::pair<ToolButton, Command> kButtonCommands[] = {
 }  // namespace
 
 CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function<void()> afterEach)
-    : QObject(owner), owner_(owner), after_(std::move(afterEach)) {
+    : QObject(owner), commands_(commands), owner_(owner), after_(std::move(afterEach)) {
   Commands* c = &commands;
   Add(Command::Open, QStringLiteral("Open..."), "mnufileOpen", [c] { c->Open(); });
   Add(Command::Save, QStringLiteral("Save as..."), "mnuSaveas", [c] { c->Save(); });
-  Add(Command::Solve, QStringLiteral("Attempt to Solve"), "actSolve", [c] { c->Solve_now(); });
-  Add(Command::Hint, QStringLiteral("Show Hint for solving"), "actHint", [c] { c->Show_Hint(); });
-  Add(Command::Reset, QStringLiteral("Reset before solving"), "actReset", [c] { c->Reset_Grid(); });
-  Add(Command::Clear, QStringLiteral("Clear the grid"), "actClear", [c] { c->Clear_Grid(true); });
+  Add(Command::Solve, QStringLiteral("Attempt to Solve"), "actSolve", [c] {
+    c->Solve_now();
+  })->setShortcut(QKeySequence(Qt::Key_F8));
+  Add(Command::Hint, QStringLiteral("Show Hint for solving"), "actHint", [c] {
+    c->Show_Hint();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
+  Add(Command::Reset, QStringLiteral("Reset before solving"), "actReset", [c] {
+    c->Reset_Grid();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
+  Add(Command::Clear, QStringLiteral("Clear the grid"), "actClear", [c] {
+    c->Clear_Grid(true);
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Del")));
+  Add(Command::PlayThisPuzzle, QStringLiteral("Play this puzzle"), "mnuPlayThisPuzzle", [c] {
+    c->PlayThisPuzzle();
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
+  Add(Command::Quit, QStringLiteral("Quit"), "mnuQuit", [this] {
+    owner_->close();
+  })->setShortcut(QKeySequence(QKeySequence::Quit));
   Add(Command::CopyPicture, QStringLiteral("Copy picture to clipboard."), "actCopyPicture",
       [c] { c->CopyPicture(); });
   Add(Command::Export, QStringLiteral("Export to MS Word."), "actExport", [c] { c->Export(); });
@@ -77,6 +91,7 @@ CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function
     level->setObjectName(QStringLiteral("mnuLev%1").arg(i));
     level->setData(i);
     connect(level, &QAction::triggered, this, [this, c, i] {
+      if (c->Busy()) return;
       c->CreateNew(i);
       after_();
     });
@@ -90,6 +105,7 @@ QAction* CommandActions::Add(Command command, const QString& text, const char* n
   QAction* action = new QAction(text, owner_);
   action->setObjectName(QString::fromLatin1(name));
   connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
+    if (commands_.Busy()) return;  // the busy gate: nothing runs inside a running command
     run();
     after_();
   });

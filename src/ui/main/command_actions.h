@@ -1,15 +1,16 @@
 // One QAction per command of the main window, shared by its menu item, its toolbar button and
 // its shortcut. Each action runs its command and then the window's after-command step (a close
-// that waited for the command).
+// that waited for the command). An action triggered while a command is at work (the model's
+// busy gate) does nothing.
 //
 //   command        object name      menu             toolbar button   keys
 //   Open           mnufileOpen      SuDoku           1
 //   Save           mnuSaveas        SuDoku           2
 //   Level 0 .. 6   mnuLev0 .. 6     Create New>Level 3 (its pop-up)
-//   Solve          actSolve                          4
-//   Hint           actHint                           5
-//   Reset          actReset                          6
-//   Clear          actClear                          7
+//   Solve          actSolve         Play             4                F8
+//   Hint           actHint          Play             5                Ctrl+H
+//   Reset          actReset         Play             6                Ctrl+R
+//   Clear          actClear         Play             7                Ctrl+Shift+Del
 //   CopyPicture    actCopyPicture                    8
 //   Export         actExport                         9
 //   Settings       actSettings                       10
@@ -24,6 +25,8 @@
 //   ExportPdf      mnuExportPdf     SuDoku                            Ctrl+Shift+E
 //   PrintBooklet   mnuPrintBooklet  SuDoku
 //   ExplainSolve   mnuExplainSolve  SuDoku                            F9
+//   PlayThisPuzzle mnuPlayThisPuzzle Play                             Ctrl+L
+//   Quit           mnuQuit          SuDoku                            Ctrl+Q
 #pragma once
 
 #include <QObject>
@@ -62,8 +65,10 @@ enum class Command {
   ExportPdf,
   PrintBooklet,
   ExplainSolve,
+  PlayThisPuzzle,
+  Quit,
 };
-inline constexpr int kCommandCount = static_cast<int>(Command::ExplainSolve) + 1;
+inline constexpr int kCommandCount = static_cast<int>(Command::Quit) + 1;
 inline constexpr int kLevelCount = 7;
 
 class CommandActions : public QObject {
@@ -83,6 +88,7 @@ class CommandActions : public QObject {
   QAction* Add(Command command, const QString& text, const char* name, std::function<void()> run);
   void FollowHistory(Game& game);  // Undo and Redo name their step and are enabled when possible
 
+  Commands& commands_;
   QWidget* owner_;
   std::function<void()> after_;
   std::array<QAction*, kCommandCount> actions_{};

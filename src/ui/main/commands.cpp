@@ -3,6 +3,7 @@
 
 #include "creation/creator.h"
 #include "engine/engine.h"
+#include "engine/grid_string.h"
 #include "game/game.h"
 #include "ui/main/grid_view.h"
 #include "ui/msgbox/msgfrm.h"
@@ -34,12 +35,12 @@ Commands::~Commands() {
   creator_.SetHost(nullptr);
 }
 
+bool Commands::Busy() const {
+  return game_.Busy();
+}
+
 void Commands::LoadEngine() {
-  engine_.ResetEngine();
-  for (int k = 1; k <= game_.CellCount(); ++k) {
-    if (!game_.State().IsEmpty(k)) engine_.SetGiven(k, game_.Text(k).toStdString());
-  }
-  game_.GivensFromCells();
+  LoadGridString(engine_, game_.Grid().toStdString());
 }
 
 void Commands::FocusAfter(int k) {
@@ -47,10 +48,9 @@ void Commands::FocusAfter(int k) {
 }
 
 // The empty cells take the program's ink before the solver's symbols arrive; only they take
-// symbols, so a shown given is never replaced.
+// symbols, so a shown given is never replaced. Reset returns to the grid as Solve loaded it.
 void Commands::Solve_now() {
-  if (busy_) return;
-  BusyScope busy(busy_);
+  Game::Working busy(game_);
   Game::Step step(game_, QStringLiteral("Solve"));
   LoadEngine();
   std::vector<int> empty;
@@ -65,7 +65,7 @@ void Commands::Solve_now() {
          kExclamationOk, QStringLiteral("Incomplete"), true, view_.CurrentSettings());
     return;
   }
-
+  game_.SetResetPointFromCells();
   if (!engine_.SolveGrid(false)) {
     Tell(QStringLiteral("Sorry this puzzle could not be solved.\r\nIt is either extremely "
                         "difficult,\r\nimpossible or has multiple solutions"),
@@ -78,49 +78,43 @@ void Commands::Solve_now() {
     game_.Write(k, QString::fromStdString(candidates));
     last = k;
   }
+  game_.Session().MarkProgramSolved(game_.FilledCount() == game_.CellCount());
   FocusAfter(last);
 }
 
 void Commands::Reset_Grid() {
-  if (busy_) return;
   Game::Step step(game_, QStringLiteral("Reset"));
-  const QString givens = game_.Givens();
-  ClearCells(false);
-  game_.WriteAll(givens);
-  game_.SetGivens(givens);
+  game_.ReturnToResetPoint();
   view_.FocusCell(1);
 }
 
+// The time and the hints go with the puzzle: Undo of Clear brings them back.
 void Commands::Clear_Grid(bool resetLevel) {
-  if (busy_) return;
   Game::Step step(game_, QStringLiteral("Clear"));
-  ClearCells(resetLevel);
-  clock_.Reset();
-  hints_ = 0;
+  FocusPastLastFilled();
+  game_.ClearPuzzle();
+  if (resetLevel) game_.SetLevel(QStringLiteral("Level : "));
 }
 
-void Commands::ClearCells(bool resetLevel) {
+void Commands::FocusPastLastFilled() {
   int lastFilled = 0;
   for (int k = 1; k <= game_.CellCount(); ++k) {
     if (!game_.State().IsEmpty(k)) lastFilled = k;
   }
-  game_.ClearCells();
-  if (resetLevel) game_.SetLevel(QStringLiteral("Level : "));
   FocusAfter(lastFilled);
 }
 
 void Commands::Show_Hint() {
-  if (busy_) return;
-  if (GiveHint()) {
-    ++hints_;
-    AfterPlay();
-  }
+  if (GiveHint()) AfterPlay(true);
 }
 
+// A hint shown counts as taken, entered or not; once entered, Reset returns to the grid it was
+// found on.
 bool Commands::GiveHint() {
-  BusyScope busy(busy_);
+  Game::Working busy(game_);
   Game::Step step(game_, QStringLiteral("Hint"));
   LoadEngine();
+  host_.TakeHintShown();
   const int empty = game_.CellCount() - game_.FilledCount();
   if (empty == 0) {
     Tell(QStringLiteral("The Soduko is complete - no hints available."), kInformationOk,
@@ -133,8 +127,10 @@ bool Commands::GiveHint() {
     return false;
   }
   const std::string hint = engine_.FindHint();
+  if (host_.TakeHintShown()) game_.Session().CountHint();
   if (hint.empty()) return false;
   const int cell = std::stoi(hint.substr(0, 3));
+  game_.SetResetPointFromCells();
   // The hint goes in like the user's own entry, through the check and its messages.
   EnterChecked(cell, QString::fromStdString(hint.substr(hint.size() - 1)));
   return true;

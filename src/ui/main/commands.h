@@ -1,15 +1,16 @@
 // The main window's commands: solve, reset, clear, hint, create, open and save, undo and redo,
-// the puzzle as text, the picture, the document, the settings and the about box. They hold the
-// engine, the creator and the busy flag, and change the puzzle model (Game); the window draws
-// the model.
+// the puzzle as text, the picture, the document, the settings and the about box. They are thin:
+// ask the user, call the model (Game, with its play session) or a lower layer, show the answer.
+// They hold the engine and the creator; the window draws the model.
 //
 // Each engine operation is fed from the model: the engine is reset and given the model's filled
 // cells, runs, and its results are written into the model through the entry rule. Nothing is
 // read back from the engine to recover the puzzle.
 //
 // Solve, the hint and the level rating let window events run while they work (see WindowHost).
-// A command that uses the engine and arrives then is ignored: the engine is not re-entrant, and
-// the running command finishes undisturbed.
+// They hold the model's busy gate (Game::Working) meanwhile; the window's actions and input
+// paths ask it, so that nothing reaches the puzzle or the engine, which is not re-entrant, until
+// the running command ends.
 //
 // Every command that changes the puzzle, and every entry of the user's, makes one undo step.
 #pragma once
@@ -21,6 +22,7 @@
 #include "creation/booklet_puzzles.h"
 #include "game/kept_game.h"
 #include "game/play_clock.h"
+#include "game/play_session.h"
 #include "paper/paper_grid.h"
 #include "ui/main/window_host.h"
 
@@ -41,7 +43,7 @@ class Commands {
   Commands(const Commands&) = delete;
   Commands& operator=(const Commands&) = delete;
 
-  bool Busy() const { return busy_; }  // an engine operation is running
+  bool Busy() const;  // an operation is at work on the puzzle (the model's busy gate)
   Game& Puzzle() const { return game_; }
 
   // --- The user's entries (commands_entry.cpp) ------------------------------------------------
@@ -57,9 +59,12 @@ class Commands {
 
   // --- The grid (commands.cpp) ----------------------------------------------------------------
   void Solve_now();                  // "Attempt to Solve"
-  void Reset_Grid();                 // back to the givens of the puzzle on screen
+  void Reset_Grid();                 // back to the reset point of the puzzle on screen
   void Clear_Grid(bool resetLevel);  // empties every cell; resetLevel: label "Level : "
   void Show_Hint();                  // the next logical step, offered in a balloon
+  // The symbols on the grid become the puzzle as given, the clock starts: one undo step. A grid
+  // with no symbol, or whose symbols admit no solution, gets a message instead.
+  void PlayThisPuzzle();
 
   // --- Creating and rating (commands_level.cpp) -----------------------------------------------
   void CreateNew(int levelIndex);  // 0 .. 6: a new puzzle of level levelIndex + 1
@@ -94,13 +99,12 @@ class Commands {
 
   // --- Playing: the check, the time and the finish (commands_play.cpp) ------------------------
   // The user's entries against the puzzle's solution: the wrong ones are marked (GridView::
-  // MarkWrong) and a balloon says what was found. The puzzle is the givens; with none (a puzzle
-  // typed in), the grid as shown.
+  // MarkWrong) and a balloon says what was found. The puzzle is the puzzle as given; with none
+  // (a grid typed in and not yet declared the puzzle), the grid as shown.
   void Check();
-  // The time spent on the puzzle: started by Create New, Open and Paste, and by an entry while
-  // it is not running; set back by Clear; stopped when the user finishes the puzzle.
-  PlayClock& Clock() { return clock_; }
-  int HintsUsed() const { return hints_; }
+  // The time spent on the puzzle, kept by the model's play session (Game::Session).
+  PlayClock& Clock();
+  int HintsUsed() const;
   // The game in progress as kept between runs, and putting a kept game back (outside the undo
   // history, which starts empty).
   KeptGame Kept() const;
@@ -116,34 +120,23 @@ class Commands {
   void PastePuzzle();
 
  private:
-  // Marks an engine operation as running for its lifetime.
-  class BusyScope {
-   public:
-    explicit BusyScope(bool& busy) : busy_(busy) { busy_ = true; }
-    ~BusyScope() { busy_ = false; }
-    BusyScope(const BusyScope&) = delete;
-    BusyScope& operator=(const BusyScope&) = delete;
-
-   private:
-    bool& busy_;
-  };
-
-  // Every cell emptied and black, no givens; resetLevel: the label reads "Level : ". The focus
-  // moves past the last cell that was emptied.
-  void ClearCells(bool resetLevel);
-  // The engine reset and given the puzzle's filled cells, which become its givens.
+  // The focus moves past the last filled cell, as it would once the grid is emptied.
+  void FocusPastLastFilled();
+  // The engine reset and given the puzzle's filled cells.
   void LoadEngine();
-  // A loaded puzzle (Open, Paste): each character of grid through the entry rule, the result
-  // becomes the givens, and the rating runs.
+  // A loaded puzzle (Open, Paste): grid becomes the puzzle as given (see Game::NewPuzzle), and
+  // the rating runs. Inside the caller's step.
   void LoadAndRate(const QString& grid);
   // text into cell k through the entry rule, with the message of a refusal; the focus moves on.
   void EnterChecked(int k, const QString& text);
   void FocusAfter(int k);  // the focus to the cell after k (after the last: the first)
   bool GiveHint();         // the hint's work; false when none was given
-  void StartPuzzle();      // a new puzzle: the time from nothing, no hints taken
-  // After an entry or a hint: the time starts if it has not (the first entry into a blank grid),
-  // and the finish balloon shows once the grid is solved.
-  void AfterPlay();
+  // After an entry or a hint (byProgram): the time starts if it has not (the first entry into a
+  // blank grid), and the finish balloon shows once the grid is solved, true to who solved it.
+  void AfterPlay(bool byProgram);
+  // A grid typed into a blank grid that now has exactly one solution: the status strip offers
+  // to make it the puzzle.
+  void OfferTypedPuzzle();
   void ShowFileError(const QString& text);
   void ShowPdfError(const QString& path, const QString& reason);
   PaperGrid GridOnPaper() const;        // the puzzle on screen, in its colours
@@ -157,10 +150,8 @@ class Commands {
   Engine& engine_;
   Creator& creator_;
   WindowHost host_;
-  bool busy_ = false;
   QString app_folder_;
-  PlayClock clock_;
-  int hints_ = 0;
+  bool offered_ = false;  // the typed grid's offer was made since it last had no single solution
 };
 
 }  // namespace norvane

@@ -19,15 +19,12 @@ const char kNoPuzzle[] =
 
 }  // namespace
 
-// Undo would change the puzzle under a running solve or rating: held back like any engine
-// command.
+// The window's busy gate holds Undo and Redo back while a solve or rating runs.
 void Commands::Undo() {
-  if (busy_) return;
   if (const int first = game_.Undo(); first != 0) view_.FocusCell(first);
 }
 
 void Commands::Redo() {
-  if (busy_) return;
   if (const int first = game_.Redo(); first != 0) view_.FocusCell(first);
 }
 
@@ -36,7 +33,6 @@ void Commands::CopyPuzzle() {
 }
 
 void Commands::PastePuzzle() {
-  if (busy_) return;
   const PastedPuzzle pasted = ReadPastedPuzzle(QGuiApplication::clipboard()->text());
   if (!pasted.ok) {
     ShowPlatformBox(view_.DialogOwner(), {QString::fromLatin1(kNoPuzzle).arg(pasted.problem),
@@ -44,7 +40,6 @@ void Commands::PastePuzzle() {
     return;
   }
   Game::Step step(game_, QStringLiteral("Paste puzzle"));
-  ClearCells(true);
   LoadAndRate(pasted.cells);
 }
 

@@ -9,28 +9,30 @@ namespace norvane {
 
 void Commands::Enter(int k, const QString& text) {
   const int n = game_.BlockSize() * game_.BlockSize();
+  if (game_.Protects(k)) {
+    view_.ShowStatusNote(QStringLiteral("%1 is a given: Play > Protect the givens keeps it.")
+                             .arg(CellName(k, n)));
+    return;
+  }
   {
     Game::Step step(game_, QStringLiteral("Entry in ") + CellName(k, n));
     EnterChecked(k, text);
   }
-  AfterPlay();
+  AfterPlay(false);
 }
 
 void Commands::ToggleNote(int k, int digit) {
-  if (busy_) return;
   const int n = game_.BlockSize() * game_.BlockSize();
   Game::Step step(game_, QStringLiteral("Note in ") + CellName(k, n));
   game_.ToggleNote(k, digit);
 }
 
 void Commands::FillCandidates() {
-  if (busy_) return;
   Game::Step step(game_, QStringLiteral("Fill in all candidates"));
   game_.FillCandidates();
 }
 
 void Commands::ClearNotes() {
-  if (busy_) return;
   Game::Step step(game_, QStringLiteral("Clear all notes"));
   game_.ClearNotes();
 }

@@ -2,6 +2,7 @@
 #include "export/clipboard_copy.h"
 #include "export/grid_picture.h"
 #include "export/word_export.h"
+#include "game/game.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
 #include "ui/msgbox/msgfrm.h"
@@ -47,8 +48,7 @@ void Commands::CopyPicture() {
 // The export yields at every progress step; meanwhile engine commands and a second export are
 // held back like during a solve.
 void Commands::Export() {
-  if (busy_) return;
-  BusyScope busy(busy_);
+  Game::Working busy(game_);
   const QImage picture = GridPicture(view_.GridBox(), view_.FocusSink());
   WindowExportHost host(view_, host_);
   ExportToWord(picture, host);

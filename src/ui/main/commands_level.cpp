@@ -7,32 +7,29 @@
 
 namespace norvane {
 
+// A level without templates creates nothing and leaves the puzzle as it was.
 void Commands::CreateNew(int levelIndex) {
-  if (busy_) return;
-  Game::Step step(game_, QStringLiteral("Create New"));
-  ClearCells(true);
   const std::string puzzle = creator_.CreatePuzzle(levelIndex + 1);
   if (puzzle.empty()) return;
-  game_.WriteAll(QString::fromStdString(puzzle));
-  game_.GivensFromCells();
-  StartPuzzle();
+  Game::Step step(game_, QStringLiteral("Create New"));
+  FocusPastLastFilled();
+  game_.NewPuzzle(QString::fromStdString(puzzle));
   view_.FocusCell(1);
   game_.SetLevel(QStringLiteral("Level : ") +
                  QString::fromStdString(creator_.LevelName(levelIndex)));
 }
 
 void Commands::Test_Level() {
-  if (busy_) return;
-  BusyScope busy(busy_);
+  Game::Working busy(game_);
   Game::Step step(game_, QStringLiteral("Rating"));
-  const int level = creator_.RateLevel(game_.Grid().toStdString());
+  const int level = creator_.RateLevel(
+      (game_.HasPuzzle() ? game_.Puzzle() : game_.Grid()).toStdString());
   game_.SetLevel(QStringLiteral("Level : ") + QString::fromStdString(creator_.LevelName(level)));
 }
 
 void Commands::LoadAndRate(const QString& grid) {
-  game_.WriteAll(grid);
-  game_.GivensFromCells();
-  StartPuzzle();
+  FocusPastLastFilled();
+  game_.NewPuzzle(grid);
   FocusAfter(game_.CellCount());
   Test_Level();
 }

@@ -1,6 +1,5 @@
 // Playing: the check against the solution, the time spent, the finish and the kept game.
 #include "engine/engine.h"
-#include "game/finish_rule.h"
 #include "game/game.h"
 #include "game/solution_check.h"
 #include "ui/main/commands.h"
@@ -62,12 +61,17 @@ QString HintsText(int hints) {
   return QStringLiteral("with %1 hints").arg(hints);
 }
 
+QString ChecksText(int checks) {
+  if (checks == 0) return QString();
+  if (checks == 1) return QStringLiteral(", checked once");
+  return QStringLiteral(", checked %1 times").arg(checks);
+}
+
 }  // namespace
 
 // A grid without givens was typed in: its filled cells are the puzzle, so the check can only
 // tell whether they still lead to one solution.
 void Commands::Check() {
-  if (busy_) return;
   const Settings& settings = view_.CurrentSettings();
   if (game_.FilledCount() == 0) {
     MsgAuto_box(PlayBalloon(QStringLiteral("The grid is blank - there is nothing to check."),
@@ -75,45 +79,66 @@ void Commands::Check() {
     return;
   }
   const QString shown = game_.Grid();
-  const bool typed = game_.Givens().count(QLatin1Char('0')) == game_.CellCount();
+  const bool typed = !game_.HasPuzzle();
   SolutionCheck check;
   {
-    BusyScope busy(busy_);
-    check = CheckAgainstSolution(engine_, typed ? shown : game_.Givens(), shown);
+    Game::Working busy(game_);
+    check = CheckAgainstSolution(engine_, typed ? shown : game_.Puzzle(), shown);
   }
+  game_.Session().CountCheck();
   view_.MarkWrong(check.wrongCells);
   const bool clean = check.status == SolutionCheck::Status::Unique && check.wrongCells.empty();
   MsgAuto_box(PlayBalloon(CheckVerdict(check, typed), kCheckCaption,
                           clean ? BalloonIcon::Information : BalloonIcon::Exclamation, settings));
 }
 
-void Commands::StartPuzzle() {
-  clock_.Start();
-  hints_ = 0;
+PlayClock& Commands::Clock() {
+  return game_.Session().Clock();
 }
 
-// Solve never comes here: only the user's entries and the hints finish a puzzle.
-void Commands::AfterPlay() {
-  if (!clock_.Started() && game_.FilledCount() > 0) clock_.Start();
-  if (clock_.Stopped() || !IsSolvedGrid(game_.State(), game_.BlockSize())) return;
-  clock_.Stop();
-  MsgAuto_box(PlayBalloon(QStringLiteral("Solved in %1 %2. Well done!")
-                              .arg(ClockText(clock_.ElapsedMs()), HintsText(hints_)),
-                          QStringLiteral("Solved"), BalloonIcon::Information,
+int Commands::HintsUsed() const {
+  return game_.Session().Hints();
+}
+
+void Commands::PlayThisPuzzle() {
+  if (game_.FilledCount() == 0) {
+    MsgAuto_box(PlayBalloon(QStringLiteral("The grid is blank - type a puzzle in first."),
+                            QStringLiteral("Play this puzzle"), BalloonIcon::Information,
+                            view_.CurrentSettings()));
+    return;
+  }
+  Game::Step step(game_, QStringLiteral("Play this puzzle"));
+  game_.DeclarePuzzle();
+  Test_Level();
+}
+
+// Solve never comes here; an entry or a hint may finish the puzzle, and the balloon says who did.
+void Commands::AfterPlay(bool byProgram) {
+  const Finish finish = game_.AfterPlay(byProgram);
+  if (finish == Finish::None) {
+    OfferTypedPuzzle();
+    return;
+  }
+  const PlaySession& session = game_.Session();
+  const QString text =
+      finish == Finish::Player
+          ? QStringLiteral("Solved in %1 %2%3. Well done!")
+                .arg(ClockText(session.Clock().ElapsedMs()), HintsText(session.Hints()),
+                     ChecksText(session.Checks()))
+          : QStringLiteral("The grid is complete. The program solved this puzzle, so it does not "
+                           "count as solved by you.");
+  MsgAuto_box(PlayBalloon(text, QStringLiteral("Solved"), BalloonIcon::Information,
                           view_.CurrentSettings()));
 }
 
+void Commands::OfferTypedPuzzle() {}
+
 KeptGame Commands::Kept() const {
-  return KeptGame{game_.State(), clock_.ElapsedMs(), hints_};
+  return KeptGame{game_.State(), game_.Session().Record()};
 }
 
-// A finished puzzle comes back with its time frozen; an unfinished one with the clock running.
 void Commands::Restore(const KeptGame& kept) {
-  game_.Replace(kept.state);
-  game_.ClearHistory();
-  hints_ = kept.hintsUsed;
-  clock_.Start(kept.elapsedMs);
-  if (IsSolvedGrid(game_.State(), game_.BlockSize())) clock_.Stop();
+  game_.Restore(kept.state, kept.session);
   view_.FocusCell(1);
 }
 

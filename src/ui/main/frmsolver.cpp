@@ -19,6 +19,7 @@
 #include "ui/main/cell_edit.h"
 #include "ui/main/command_actions.h"
 #include "ui/main/commands.h"
+#include "files/kept_game_file.h"
 #include "ui/main/grid_keys.h"
 
 namespace norvane {
@@ -47,6 +48,8 @@ frmSOLVER::frmSOLVER(Engine& engine, Creator& creator, const Settings& settings,
   connect(&game_, &Game::CellChanged, this, &frmSOLVER::DrawCell);
   connect(&game_, &Game::CellChanged, this, &frmSOLVER::Unmark);
   connect(&game_, &Game::LevelChanged, levLabel_, &QLabel::setText);
+  connect(&game_, &Game::BusyChanged, this, &frmSOLVER::FollowBusy);
+  BuildKeeping();
   connect(keys_, &GridKeys::NoteWanted, this,
           [this](int k, int digit) { commands_->ToggleNote(k, digit); });
   focus_watch_ = connect(qApp, &QApplication::focusChanged, this, [this] { UpdateHighlights(); });
@@ -56,6 +59,7 @@ frmSOLVER::frmSOLVER(Engine& engine, Creator& creator, const Settings& settings,
 // The cells go after this body ends, and with them the focus: the model must no longer be drawn.
 frmSOLVER::~frmSOLVER() {
   disconnect(focus_watch_);
+  qApp->removeEventFilter(this);
   if (busy_pointer_) QApplication::restoreOverrideCursor();
 }
 
@@ -169,10 +173,22 @@ void frmSOLVER::Load() {
   pg1_->resize(kClientWidth, kToolbarStripHeight);
   tb1_->move(10, (kToolbarStripHeight - tb1_->height()) / 2);
   resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
-  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-    const QRect avail = screen->availableGeometry();
-    move(avail.center() - QPoint(width() / 2, height() / 2));
+  FitOnScreen();
+}
+
+// Centred on the screen; never taller or wider than what the desktop leaves free, frame
+// included, so that the status strip stays in sight.
+void frmSOLVER::FitOnScreen() {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return;
+  const QRect avail = screen->availableGeometry();
+  const QSize frame = frameGeometry().size() - geometry().size();
+  const QSize room = avail.size() - frame;
+  if (width() > room.width() || height() > room.height()) {
+    setMinimumSize(0, 0);
+    resize(std::min(width(), room.width()), std::min(height(), room.height()));
   }
+  move(avail.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
 }
 
 void frmSOLVER::Reset_Colors() {
@@ -197,10 +213,13 @@ void frmSOLVER::PlaceLevelLabel() {
                   (pg2_->height() - levLabel_->height()) / 2);
 }
 
+// The minimum never exceeds the screen's free area.
 void frmSOLVER::UpdateMinimumSize() {
   const QSize frame = frameGeometry().size() - geometry().size();
-  setMinimumSize(std::max(0, kMinOuterWidth - frame.width()),
-                 std::max(0, kMinOuterHeight - frame.height()));
+  QSize least(std::max(0, kMinOuterWidth - frame.width()),
+              std::max(0, kMinOuterHeight - frame.height()));
+  if (const QScreen* shown = screen()) least = least.boundedTo(shown->availableGeometry().size() - frame);
+  setMinimumSize(least);
 }
 
 void frmSOLVER::showEvent(QShowEvent* e) {
@@ -215,7 +234,37 @@ void frmSOLVER::moveEvent(QMoveEvent* e) {
 
 bool frmSOLVER::eventFilter(QObject* watched, QEvent* e) {
   if (watched == client_ && e->type() == QEvent::Resize) LayoutClient();
+  if (DropsInput(watched, e)) return true;
   return QMainWindow::eventFilter(watched, e);
+}
+
+// The application's events pass through the window while a command works, so that keys and
+// clicks meant for the grid, the menu bar or the toolbar are dropped, not applied afterwards.
+// The command's own dialogs and balloons are windows of their own and take input as usual.
+void frmSOLVER::FollowBusy(bool busy) {
+  if (busy) {
+    qApp->installEventFilter(this);
+  } else {
+    qApp->removeEventFilter(this);
+  }
+}
+
+bool frmSOLVER::DropsInput(QObject* watched, QEvent* e) const {
+  if (!game_.Busy() || !watched->isWidgetType()) return false;
+  switch (e->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::InputMethod:
+      return static_cast<QWidget*>(watched)->window() == this;
+    default:
+      return false;
+  }
 }
 
 void frmSOLVER::LayoutClient() {

@@ -40,6 +40,7 @@ class Creator;
 class Engine;
 class GradientPane;
 class GridKeys;
+class KeptGameClaim;
 class ToolbarControl;
 
 class frmSOLVER : public QMainWindow, public GridView {
@@ -74,9 +75,13 @@ class frmSOLVER : public QMainWindow, public GridView {
   // The settings file; the Play menu's options are read from it and kept in it.
   void SetIniPath(const QString& path);
   const PlayOptions& CurrentPlayOptions() const { return play_; }
-  // The game kept at the last close (see KeptGamePath) back on screen; a damaged or foreign file
-  // is left alone and a note in the status strip says so. Call once, after SetIniPath.
+  // Claims the kept game's file (see KeptGamePath) for this window and puts the game kept there
+  // back on screen. A file that cannot be read is set aside under a name of its own, and a note
+  // in the status strip says so and where; while another window holds the claim, this window
+  // keeps no game and the note says that. Call once, after SetIniPath. From then on the game is
+  // kept about a second after each change, and on close.
   void RestoreKeptGame();
+  QString KeptPath() const { return keep_path_; }  // "" while this window keeps no game
 
   // --- GridView: what the commands use ------------------------------------------------------
   void FocusCell(int k) override;
@@ -130,6 +135,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   void CentreGridBox();
   void PlaceLevelLabel();
   void UpdateMinimumSize();
+  void FitOnScreen();
 
   // Menus and toolbar (frmsolver_menus.cpp).
   void BuildMenus();
@@ -156,8 +162,17 @@ class frmSOLVER : public QMainWindow, public GridView {
   void BuildClock();
   void ShowClock();  // the time spent, while the option shows it
   void PlaceClock();
-  void KeepGame();  // the game in progress into its file beside the settings file
+  // The game in progress into its file beside the settings file (or the file removed when the
+  // grid is blank). A failure is told in a box when told is Box, in the status strip otherwise.
+  enum class Tell { Box, StatusStrip };
+  void KeepGame(Tell tell);
+  void KeepSoon();  // KeepGame a second after the last of a run of changes
+  void BuildKeeping();
+  void SetUnreadableAside(const QString& path, const QString& reason);
   void Unmark(int k);
+  // While a command is at work the window's own input (keys, clicks, wheel) is dropped.
+  void FollowBusy(bool busy);
+  bool DropsInput(QObject* watched, QEvent* e) const;
 
   // Cell entry (frmsolver_cells.cpp).
   void ConnectCell(CellEdit* cell);
@@ -181,6 +196,9 @@ class frmSOLVER : public QMainWindow, public GridView {
   QLabel* levLabel_ = nullptr;
   QLabel* clock_label_ = nullptr;
   QTimer* clock_timer_ = nullptr;
+  QTimer* keep_timer_ = nullptr;
+  std::unique_ptr<KeptGameClaim> claim_;
+  QString keep_path_;
   QLineEdit* text1_ = nullptr;
   QMenu* mnuPopup_ = nullptr;
   std::array<QAction*, 10> popup_{};

@@ -23,7 +23,7 @@ void frmSOLVER::ConnectCell(CellEdit* cell) {
 // The cell shows the model again whatever the verdict: a refused or wiped entry may leave the
 // model as it was.
 void frmSOLVER::CellEdited(int k, const QString& text) {
-  commands_->Enter(k, text);
+  if (!game_.Busy()) commands_->Enter(k, text);
   DrawCell(k);
 }
 
@@ -32,6 +32,7 @@ void frmSOLVER::Possible_Numbers(int k) {
 }
 
 void frmSOLVER::CellMouseDown(int k, QPoint globalPos) {
+  if (game_.Busy()) return;
   PopupCell = k;
   Possible_Numbers(k);
   for (int i = 1; i <= 9; ++i) {
@@ -63,9 +64,7 @@ void frmSOLVER::CellMouseDown(int k, QPoint globalPos) {
 // The cell left behind loses its selection even where no focus-out event comes (a window that
 // takes keys without being active, as on a desktop without a window manager).
 void frmSOLVER::MoveToCell(int k) {
-  if (const int from = FocusedCell(); from != 0) cells_[from]->deselect();
-  cells_[k]->setFocus(Qt::OtherFocusReason);
-  cells_[k]->selectAll();  // a symbol typed now takes the place of the one shown
+  FocusCell(k);
 }
 
 // The pop-up opens below the cell, as a right click on it would.
@@ -74,6 +73,7 @@ void frmSOLVER::OpenPopupByKey(int k) {
 }
 
 void frmSOLVER::PopupClick(int k) {
+  if (game_.Busy()) return;
   const QString symbol = k == popupChecked_ ? QString() : game_.Alphabet().mid(k - 1, 1);
   commands_->Enter(PopupCell, symbol);
   DrawCell(PopupCell);

@@ -32,6 +32,8 @@ void frmSOLVER::BuildMenus() {
     AddWindowCommand(mnufile, paper);
   mnufile->addSeparator();
   mnufile->addAction(a.Get(Command::ExplainSolve));
+  mnufile->addSeparator();
+  AddWindowCommand(mnufile, Command::Quit);
   BuildEditMenu();
   BuildPlayMenu();
   menuBar()->addAction(a.Get(Command::About));
@@ -62,6 +64,10 @@ void frmSOLVER::AddWindowCommand(QMenu* menu, Command command) {
 void frmSOLVER::BuildPlayMenu() {
   mnuPlay_ = menuBar()->addMenu(QStringLiteral("Play"));
   mnuPlay_->setObjectName(QStringLiteral("mnuPlay"));
+  for (const Command grid : {Command::Hint, Command::Solve, Command::Reset, Command::Clear})
+    AddWindowCommand(mnuPlay_, grid);
+  AddWindowCommand(mnuPlay_, Command::PlayThisPuzzle);
+  mnuPlay_->addSeparator();
   mnuPlay_->addAction(actions_->Get(Command::FillCandidates));
   mnuPlay_->addAction(actions_->Get(Command::ClearNotes));
   mnuPlay_->addSeparator();
@@ -79,6 +85,7 @@ void frmSOLVER::BuildPlayMenu() {
   option(QStringLiteral("Highlight row, column and block"), "mnuHighlightUnits",
          &PlayOptions::HighlightUnits);
   option(QStringLiteral("Show the time"), "mnuShowTime", &PlayOptions::ShowTime);
+  option(QStringLiteral("Protect the givens"), "mnuProtectGivens", &PlayOptions::ProtectGivens);
 }
 
 void frmSOLVER::BuildPopup() {

@@ -19,6 +19,7 @@ namespace {
 constexpr int kClockWidth = 80;
 constexpr int kClockGap = 8;       // between the time and the level label
 constexpr int kClockTickMs = 250;  // the shown second follows the clock closely
+constexpr int kKeepDelayMs = 1000;  // a change is kept this long after the last of a run
 
 bool IsBlank(const PuzzleState& state) {
   for (int k = 1; k <= state.CellCount(); ++k) {
@@ -28,6 +29,16 @@ bool IsBlank(const PuzzleState& state) {
 }
 
 }  // namespace
+
+void frmSOLVER::BuildKeeping() {
+  keep_timer_ = new QTimer(this);
+  keep_timer_->setSingleShot(true);
+  keep_timer_->setInterval(kKeepDelayMs);
+  connect(keep_timer_, &QTimer::timeout, this, [this] { KeepGame(Tell::StatusStrip); });
+  connect(&game_, &Game::CellChanged, this, &frmSOLVER::KeepSoon);
+  connect(&game_, &Game::LevelChanged, this, &frmSOLVER::KeepSoon);
+  connect(&game_, &Game::HistoryChanged, this, &frmSOLVER::KeepSoon);
+}
 
 void frmSOLVER::BuildClock() {
   clock_label_ = new QLabel(pg2_);
@@ -47,13 +58,20 @@ void frmSOLVER::ShowClock() {
     clock_timer_->stop();
     return;
   }
-  clock_label_->setText(QStringLiteral("Time ") + ClockText(commands_->Clock().ElapsedMs()));
+  const QString text = QStringLiteral("Time ") + ClockText(commands_->Clock().ElapsedMs());
+  clock_label_->setText(text);
+  // Wide enough for any time, 100 hours and more included.
+  const int wanted = clock_label_->fontMetrics().horizontalAdvance(text) + 2;
+  if (wanted > clock_label_->width() || clock_label_->width() < kClockWidth) {
+    clock_label_->resize(std::max(kClockWidth, wanted), clock_label_->height());
+    PlaceClock();
+  }
   if (!clock_timer_->isActive()) clock_timer_->start();
 }
 
 // Left of the level label, clear of the busy display at the strip's left end.
 void frmSOLVER::PlaceClock() {
-  clock_label_->move(levLabel_->x() - kClockGap - kClockWidth, levLabel_->y());
+  clock_label_->move(levLabel_->x() - kClockGap - clock_label_->width(), levLabel_->y());
 }
 
 void frmSOLVER::MarkWrong(const std::vector<int>& cells) {
@@ -72,42 +90,76 @@ void frmSOLVER::changeEvent(QEvent* e) {
   }
 }
 
-// A blank grid leaves no file behind, so that the next run starts blank. A failure is told, and
-// the window closes all the same.
-void frmSOLVER::KeepGame() {
-  if (ini_path_.isEmpty()) return;
-  const QString path = KeptGamePath(ini_path_);
+// A blank grid leaves no file behind, so that the next run starts blank; notes alone are not
+// blank.
+void frmSOLVER::KeepGame(Tell tell) {
+  keep_timer_->stop();
+  if (keep_path_.isEmpty()) return;
   const KeptGame kept = commands_->Kept();
   QString error;
   if (IsBlank(kept.state)) {
-    QFile file(path);
+    QFile file(keep_path_);
     if (!file.exists() || file.remove()) return;
     error = file.errorString();
-  } else if (SaveKeptGameFile(path, WriteKeptGame(kept), &error)) {
+  } else if (SaveKeptGameFile(keep_path_, WriteKeptGame(kept), &error)) {
     return;
   }
-  ShowPlatformBox(this, {QStringLiteral("The game in progress could not be kept in the file:\n") +
-                             path + QStringLiteral("\n\n") + error,
-                         windowTitle(), BoxIcon::Exclamation});
+  const QString text = QStringLiteral("The game in progress could not be kept in the file:\n") +
+                       keep_path_ + QStringLiteral("\n\n") + error;
+  if (tell == Tell::Box) {
+    ShowPlatformBox(this, {text, windowTitle(), BoxIcon::Exclamation});
+  } else {
+    ShowStatusNote(QStringLiteral("The game could not be kept: ") + error);
+    lbprog_->setToolTip(text);
+  }
+}
+
+void frmSOLVER::KeepSoon() {
+  if (!keep_path_.isEmpty()) keep_timer_->start();
 }
 
 void frmSOLVER::RestoreKeptGame() {
   if (ini_path_.isEmpty()) return;
   const QString path = KeptGamePath(ini_path_);
-  if (!QFileInfo::exists(path)) return;
+  claim_ = std::make_unique<KeptGameClaim>(path);
+  if (!claim_->Held()) {
+    ShowStatusNote(QStringLiteral("Another window keeps the game: this one's is not kept."));
+    lbprog_->setToolTip(QStringLiteral("Another Norvane window keeps its game in ") + path +
+                        QStringLiteral(" (") + claim_->LockPath() +
+                        QStringLiteral("). The game played in this window is not kept."));
+    claim_.reset();
+    return;
+  }
+  keep_path_ = path;
+  if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return;
   QString error;
   std::optional<KeptGame> kept;
   if (const std::optional<QByteArray> bytes = LoadKeptGameFile(path, &error)) {
     kept = ReadKeptGame(*bytes, game_.BlockSize());
     if (!kept) error = QStringLiteral("it is not a game this program kept");
   }
-  if (!kept) {
-    ShowStatusNote(QStringLiteral("The kept game could not be read: a blank grid instead."));
-    lbprog_->setToolTip(path + QStringLiteral(": ") + error);
+  if (kept) {
+    commands_->Restore(*kept);
+    ShowClock();
     return;
   }
-  commands_->Restore(*kept);
-  ShowClock();
+  SetUnreadableAside(path, error);
+}
+
+// The unreadable file is never overwritten: moved aside, or, when it cannot be, not kept over.
+void frmSOLVER::SetUnreadableAside(const QString& path, const QString& reason) {
+  QString error;
+  if (const std::optional<QString> aside = SetKeptGameFileAside(path, &error)) {
+    ShowStatusNote(QStringLiteral("The kept game could not be read: set aside as ") +
+                   QFileInfo(*aside).fileName());
+    lbprog_->setToolTip(path + QStringLiteral(": ") + reason +
+                        QStringLiteral(".\nIt was moved to ") + *aside);
+    return;
+  }
+  keep_path_.clear();
+  ShowStatusNote(QStringLiteral("The kept game could not be read, nor set aside: not kept."));
+  lbprog_->setToolTip(path + QStringLiteral(": ") + reason + QStringLiteral(".\nIt could not be moved aside (") +
+                      error + QStringLiteral("), so this window keeps no game over it."));
 }
 
 }  // namespace norvane

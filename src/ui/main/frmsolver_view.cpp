@@ -68,10 +68,12 @@ void frmSOLVER::SetIniPath(const QString& path) {
   findChild<QAction*>(QStringLiteral("mnuHighlightSame"))->setChecked(play_.HighlightSameSymbol);
   findChild<QAction*>(QStringLiteral("mnuHighlightUnits"))->setChecked(play_.HighlightUnits);
   findChild<QAction*>(QStringLiteral("mnuShowTime"))->setChecked(play_.ShowTime);
+  findChild<QAction*>(QStringLiteral("mnuProtectGivens"))->setChecked(play_.ProtectGivens);
   ApplyPlayOptions();
 }
 
 void frmSOLVER::ApplyPlayOptions() {
+  game_.SetGivensProtected(play_.ProtectGivens);
   UpdateHighlights();
   ShowClock();
 }
@@ -89,8 +91,11 @@ void frmSOLVER::SetPlayOption(bool PlayOptions::*option, bool on) {
   }
 }
 
+// As after a click, a symbol typed into the cell now takes the place of the one it shows.
 void frmSOLVER::FocusCell(int k) {
+  if (const int from = FocusedCell(); from != 0 && from != k) cells_[from]->deselect();
   cells_[k]->setFocus(Qt::OtherFocusReason);
+  cells_[k]->selectAll();
 }
 
 int frmSOLVER::FocusedCell() const {
@@ -131,7 +136,7 @@ void frmSOLVER::closeEvent(QCloseEvent* e) {
     e->ignore();
     return;
   }
-  KeepGame();
+  KeepGame(Tell::Box);
   QMainWindow::closeEvent(e);
 }
 

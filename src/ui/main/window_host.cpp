@@ -50,6 +50,7 @@ void WindowHost::ShowProgress(std::string_view message, bool show, int value) {
 }
 
 bool WindowHost::AskHint(int cell, std::string_view prompt) {
+  hint_shown_ = true;
   const QPointF at = view_.CellScreenPosition(cell) + QPointF(kHintOffset, kHintOffset);
   BalloonRequest request = HintBalloon(prompt, QStringLiteral("Hints"), BalloonIcon::Question,
                                        BalloonButtons::YesNo, view_.CurrentSettings());

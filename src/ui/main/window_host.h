@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <utility>
 
 #include "engine/host.h"
 #include "files/settings.h"
@@ -32,12 +33,15 @@ class WindowHost : public EngineHost {
   // The balloon points 22 pixels right of and below the hint cell's top-left corner.
   bool AskHint(int cell, std::string_view prompt) override;
   void TellNoHint(std::string_view message) override;
+  // True when a hint was shown to the user (entered or not) since the last call.
+  bool TakeHintShown() { return std::exchange(hint_shown_, false); }
 
  private:
   void RunEvents();
 
   GridView& view_;
   QElapsedTimer since_events_;
+  bool hint_shown_ = false;
 };
 
 }  // namespace norvane
