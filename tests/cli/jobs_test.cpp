@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "cli/cli_run.h"
@@ -43,6 +47,11 @@ std::string FirstLines(const std::string& text, std::size_t count) {
   return text.substr(0, end);
 }
 
+Args Joined(Args args, const Args& more) {
+  args.insert(args.end(), more.begin(), more.end());
+  return args;
+}
+
 struct JobsCase {
   const char* name;
   Command command;
@@ -50,6 +59,16 @@ struct JobsCase {
   const char* file;
   std::size_t lines;  // the first lines of file taken
 };
+
+// The case in --gtest_list_tests: "SolveHard: solve on 100 lines of hard.txt".
+void PrintTo(const JobsCase& c, std::ostream* os) {
+  *os << c.name << ":";
+  if (c.command == RunSolve) *os << " solve";
+  if (c.command == RunHint) *os << " hint";
+  if (c.command == RunRate) *os << " rate";
+  for (const std::string& arg : c.args) *os << " " << arg;
+  *os << " on " << c.lines << " lines of " << c.file;
+}
 
 class CliJobsTest : public ::testing::TestWithParam<JobsCase> {};
 
@@ -121,6 +140,39 @@ TEST(CliJobsCreateTest, ASeedGivesTheSamePuzzlesWhateverTheJobs) {
         ExecuteCreate({"--level", "5", "--count", "40", "--seed", "21", "--jobs", jobs});
     EXPECT_EQ(run.status, kExitOk);
     EXPECT_EQ(run.out, one.out);
+  }
+}
+
+// A client that sends one line and waits for its answer before it sends the next: every answer,
+// a malformed line's report among them, comes while the input is still open, as --jobs 1 writes
+// it. The wait is generous: it only keeps a missing answer from hanging the test.
+TEST(CliJobsBinaryTest, EachAnswerComesBeforeTheNextLineIsSent) {
+  constexpr std::chrono::seconds kPatience{120};
+  std::vector<std::string> puzzles;
+  std::istringstream lines(FirstLines(ReadFile(DataFile("hard.txt")), 3));
+  for (std::string line; std::getline(lines, line);) puzzles.push_back(line);
+  ASSERT_EQ(puzzles.size(), 3u);
+  const std::vector<std::string> sent{puzzles[0], "12x", puzzles[1], puzzles[2]};
+  std::string input;
+  for (const std::string& line : sent) input += line + "\n";
+  const std::vector<std::pair<Command, Args>> commands{
+      {RunHint, {"hint"}}, {RunSolve, {"solve"}}, {RunRate, {"rate", "--seed", "1"}}};
+  for (const auto& [command, words] : commands) {
+    SCOPED_TRACE(words.front());
+    const Args options(words.begin() + 1, words.end());
+    const Outcome one = Execute(command, Joined(options, {"--jobs", "1"}), input);
+    ASSERT_EQ(one.Lines().size(), sent.size());
+    testing::Dialogue cli(Joined(words, {"--jobs", "2"}));
+    ASSERT_TRUE(cli.Started());
+    for (std::size_t i = 0; i < sent.size(); ++i) {
+      ASSERT_TRUE(cli.Send(sent[i]));
+      const std::optional<std::string> answer = cli.ReadLine(kPatience);
+      ASSERT_TRUE(answer) << "no answer to line " << i + 1 << " while the input was open";
+      EXPECT_EQ(*answer, one.Lines()[i]);
+    }
+    cli.CloseInput();
+    EXPECT_EQ(cli.ReadLine(kPatience), std::nullopt);  // nothing more once the input ends
+    EXPECT_EQ(cli.Wait(), kExitMalformed);
   }
 }
 

@@ -1,5 +1,6 @@
 #include "puzzle_jobs.h"
 
+#include <cerrno>
 #include <condition_variable>
 #include <cstdint>
 #include <mutex>
@@ -116,7 +117,9 @@ class Window {
     return taken_;
   }
 
-  // Writes the finished lines at the front of the window, in order. Called with mutex_ held.
+  // Writes the finished lines at the front of the window, in order, and flushes them, so that
+  // a client that waits for an answer before it sends the next line gets it. Called with
+  // mutex_ held.
   void WriteFront() {
     bool wrote = false;
     while (written_ < read_ && !output_failed_) {
@@ -132,8 +135,16 @@ class Window {
       wrote = true;
       output_failed_ = !check_.OutputGood(out_);
     }
+    if (wrote && !output_failed_) Flush();
     if (wrote) room_.notify_one();
     if (output_failed_) work_waiting_.notify_all();
+  }
+
+  // errno is cleared first, so that a failure is noted with its own reason.
+  void Flush() {
+    errno = 0;
+    out_.flush();
+    output_failed_ = !check_.OutputGood(out_);
   }
 
   std::vector<Slot> slots_;

@@ -5,7 +5,8 @@
 //   job threads:          job 0    job 1              job 0    job 1 ...   places, each job
 //                           |        |                  |        |         with its own engine
 //   written in order:     out 1    out 2              out 4    out 5 ...   by the job that
-//                                                                          finishes the front
+//                                                                          finishes the front,
+//                                                                          and flushed
 //
 // Reading keeps the one-line memory bound of ForEachPuzzle and waits while the window is full;
 // the window holds at most its puzzles and their outputs.
@@ -44,7 +45,10 @@ class PuzzleWork {
 // ForEachPuzzle with the work shared among jobs threads (1 .. kMaxJobs): the same output, the
 // same malformed-line reports and the same exit status. With one job (or when no thread can be
 // started) every puzzle is read, worked and written before the next line is read; with more, a
-// failed output stops the reading, which is at most one window ahead.
+// failed output stops the reading, which is at most one window ahead. Either way an answer
+// leaves out as soon as it and every answer before it are ready, so that a client that waits for
+// it before it sends the next line gets it: with one job in's tied stream (std::cout for
+// std::cin) is flushed before each read; with more, the job that writes an answer flushes out.
 int ForEachPuzzleInJobs(std::istream& in, std::ostream& out, std::ostream& err, int jobs,
                         PuzzleWork& work);
 
