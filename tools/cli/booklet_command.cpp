@@ -14,6 +14,7 @@
 #include "creation/random.h"
 #include "engine/engine.h"
 #include "io_status.h"
+#include "jobs.h"
 #include "option_values.h"
 #include "paper/booklet_pages.h"
 
@@ -43,8 +44,12 @@ bool ParsePerPage(const std::string& text, int& perPage, std::ostream& err) {
   return false;
 }
 
-// The request from args, or nullopt after a message on err.
-std::optional<BookletRequest> ParseBooklet(const Args& args, std::ostream& err) {
+// The request from given_args, or nullopt after a message on err. A --jobs value is checked
+// like every command's, and the booklet is made by one job whatever it says.
+std::optional<BookletRequest> ParseBooklet(const Args& given_args, std::ostream& err) {
+  Args args = given_args;
+  int jobs = 1;
+  if (!TakeJobs(args, jobs, err)) return std::nullopt;
   BookletRequest request;
   bool level = false;
   bool count = false;

@@ -40,7 +40,11 @@ void PrintUsage(std::ostream& out) {
          "\n"
          "Every command takes --jobs N (before or after its name): solve, hint and rate work\n"
          "on N puzzles at once (default: the number of processors) and write the same output,\n"
+#ifdef NORVANE_CLI_BOOKLET
+         "in input order, for every N; trace, create and booklet work on one at a time.\n\n"
+#else
          "in input order, for every N; trace and create work on one at a time.\n\n"
+#endif
          "Exit status: 0 all went well, 1 some input line was malformed (and reported),\n"
          "2 a usage error, 3 reading the input or writing the output failed.\n";
 }
