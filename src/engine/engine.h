@@ -19,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/cell_geometry.h"
 #include "engine/cell_set.h"
 #include "engine/host.h"
 #include "engine/symbols.h"
@@ -134,9 +135,9 @@ class Engine {
 
   // Geometry helpers.
   bool Tracing() const { return host_->TraceEnabled(); }
-  int Row(int cell) const { return (cell - 1) / grid_size_; }
-  int Column(int cell) const { return (cell - 1) % grid_size_; }
-  int BlockOf(int cell) const;
+  int Row(int cell) const { return RowOfCell(cell, grid_size_); }
+  int Column(int cell) const { return ColumnOfCell(cell, grid_size_); }
+  int BlockOf(int cell) const { return BlockOfCell(cell, block_size_); }
   std::string MaskText(Mask mask) const;  // a mask as alphabet text
 
   // Step reporting helpers (report.cpp).

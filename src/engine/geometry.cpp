@@ -35,13 +35,9 @@ void Engine::InitGeometry() {
   const int N = grid_size_;
   unit_table_.assign(2 * N * N, 0);
   for (int r = 0; r < N; ++r)
-    for (int c = 0; c < N; ++c) unit_table_[r * N + c] = r * N + c + 1;
+    for (int c = 0; c < N; ++c) unit_table_[r * N + c] = CellAt(r, c, N);
   for (int b = 0; b < N; ++b)
-    for (int p = 0; p < N; ++p) {
-      const int row = n * (b / n) + p / n;
-      const int col = n * (b % n) + p % n;
-      unit_table_[N * N + b * N + p] = row * N + col + 1;
-    }
+    for (int p = 0; p < N; ++p) unit_table_[N * N + b * N + p] = BlockCell(b, p, n);
   unit_cells_.assign(3 * N * N, 0);
   for (int u = 0; u < N; ++u)
     for (int p = 0; p < N; ++p) {
@@ -101,14 +97,8 @@ void Engine::SetGiven(int cell, std::string_view value) {
   if (!value.empty()) grid_string_[cell - 1] = value[0];
 }
 
-int Engine::BlockOf(int cell) const {
-  return Column(cell) / block_size_ + block_size_ * (Row(cell) / block_size_);
-}
-
 std::string Engine::CellLabel(int cell) const {
-  std::string label(1, static_cast<char>(64 + Row(cell) + 1));
-  label += std::to_string(Column(cell) + 1);
-  return label;
+  return CellLabelOf(cell, grid_size_);
 }
 
 std::string Engine::MaskText(Mask mask) const {

@@ -28,7 +28,9 @@
 
 #include "creation/creator.h"
 #include "creation/random.h"
+#include "engine/cell_geometry.h"
 #include "engine/engine.h"
+#include "engine/grid_string.h"
 #include "template_checks.h"
 
 namespace {
@@ -68,12 +70,12 @@ struct Template {
 // A random solved grid: the counter's search on an empty grid, with shuffled symbol choice.
 std::string RandomSolution(std::mt19937& gen) {
   std::string grid(kCells, '0');
-  // Fill the three diagonal blocks at random (they do not see each other), then complete.
-  for (int block = 0; block < 3; ++block) {
+  // Fill the three diagonal blocks (0, 4 and 8) at random (they do not see each other), then
+  // complete.
+  for (int block = 0; block < kSize; block += 4) {
     std::array<char, kSize> symbols{'1', '2', '3', '4', '5', '6', '7', '8', '9'};
     std::shuffle(symbols.begin(), symbols.end(), gen);
-    for (int p = 0; p < kSize; ++p)
-      grid[(block * 3 + p / 3) * kSize + block * 3 + p % 3] = symbols[p];
+    for (int p = 0; p < kSize; ++p) grid[BlockCell(block, p, 3) - 1] = symbols[p];
   }
   // Randomise the rest by relabelling a completed grid with a random permutation.
   std::string solution;
@@ -199,9 +201,7 @@ class Maker {
     if (mode != first || t.share < std::max(rule.share, kLeastShare)) return false;
 
     if (!FormatProblem(t.text).empty() || CountSolutions(grid, 2) != 1) return false;
-    engine_.ResetEngine();
-    for (int cell = 1; cell <= kCells; ++cell)
-      if (grid[cell - 1] != '0') engine_.SetGiven(cell, std::string_view(&grid[cell - 1], 1));
+    LoadGridString(engine_, grid);
     engine_.SetGuessingAllowed(true);
     if (!engine_.SolveGrid(true)) return false;
     for (const Template& other : table)

@@ -1,86 +1,22 @@
-// The engine-free checks. The solution counter is a plain depth-first search over bit masks,
-// always branching on the open cell with the fewest candidates.
+// The engine-free checks; the solution counter is the backtracking one of
+// engine/solution_count.h.
 #include "template_checks.h"
 
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <utility>
 #include <vector>
+
+#include "engine/cell_geometry.h"
+#include "engine/solution_count.h"
 
 namespace norvane::templates {
 
 namespace {
 
 constexpr char kFirstLetter = 'H';
-constexpr unsigned kAll = (1u << kSize) - 1;
-
-int BoxOf(int row, int col) {
-  return (row / 3) * 3 + col / 3;
-}
-
-// Used symbols of every row, column and box, and the cells still open.
-struct Search {
-  std::array<unsigned, kSize> row{}, col{}, box{};
-  std::array<int, kCells> value{};  // 0 open, 1..9 placed
-  int limit = 2;
-  int found = 0;
-  std::string first;  // the first solution met
-
-  bool Load(const std::string& grid) {
-    for (int cell = 0; cell < kCells; ++cell) {
-      const char ch = grid[cell];
-      if (ch == '0') continue;
-      const int v = ch - '0';
-      const unsigned bit = 1u << (v - 1);
-      const int r = cell / kSize, c = cell % kSize, b = BoxOf(r, c);
-      if ((row[r] | col[c] | box[b]) & bit) return false;  // the givens clash
-      row[r] |= bit;
-      col[c] |= bit;
-      box[b] |= bit;
-      value[cell] = v;
-    }
-    return true;
-  }
-
-  void Run() {
-    int best = -1;
-    unsigned best_options = 0;
-    int best_count = kSize + 1;
-    for (int cell = 0; cell < kCells; ++cell) {
-      if (value[cell] != 0) continue;
-      const int r = cell / kSize, c = cell % kSize;
-      const unsigned options = kAll & ~(row[r] | col[c] | box[BoxOf(r, c)]);
-      const int count = std::popcount(options);
-      if (count < best_count) {
-        best = cell;
-        best_options = options;
-        best_count = count;
-        if (count <= 1) break;
-      }
-    }
-    if (best < 0) {  // every cell placed
-      if (found++ == 0) {
-        first.assign(kCells, '0');
-        for (int cell = 0; cell < kCells; ++cell)
-          first[cell] = static_cast<char>('0' + value[cell]);
-      }
-      return;
-    }
-    const int r = best / kSize, c = best % kSize, b = BoxOf(r, c);
-    for (unsigned options = best_options; options != 0 && found < limit; options &= options - 1) {
-      const unsigned bit = options & -options;
-      row[r] |= bit;
-      col[c] |= bit;
-      box[b] |= bit;
-      value[best] = std::countr_zero(bit) + 1;
-      Run();
-      row[r] &= ~bit;
-      col[c] &= ~bit;
-      box[b] &= ~bit;
-      value[best] = 0;
-    }
-  }
-};
+constexpr int kBlockSize = 3;
 
 bool IsGridText(const std::string& grid) {
   return grid.size() == static_cast<std::size_t>(kCells) &&
@@ -112,7 +48,8 @@ const std::vector<std::array<int, kSize>>& LineOrders() {
 std::array<int, kSize> LineCounts(const std::string& grid, bool rows) {
   std::array<int, kSize> counts{};
   for (int cell = 0; cell < kCells; ++cell)
-    if (grid[cell] != '0') ++counts[rows ? cell / kSize : cell % kSize];
+    if (grid[cell] != '0')
+      ++counts[rows ? RowOfCell(cell + 1, kSize) : ColumnOfCell(cell + 1, kSize)];
   return counts;
 }
 
@@ -161,21 +98,14 @@ std::string Transposed(const std::string& grid) {
 
 int CountSolutions(const std::string& grid, int limit) {
   if (!IsGridText(grid)) return 0;
-  Search search;
-  search.limit = limit;
-  if (!search.Load(grid)) return 0;
-  search.Run();
-  return std::min(search.found, limit);
+  return norvane::CountSolutions(grid, kBlockSize, limit).found;
 }
 
 bool SolveOnce(const std::string& grid, std::string& solution) {
   if (!IsGridText(grid)) return false;
-  Search search;
-  search.limit = 1;
-  if (!search.Load(grid)) return false;
-  search.Run();
-  if (search.found == 0) return false;
-  solution = search.first;
+  SolutionCount count = norvane::CountSolutions(grid, kBlockSize, 1);
+  if (count.found == 0) return false;
+  solution = std::move(count.first);
   return true;
 }
 
@@ -218,7 +148,8 @@ std::string FormatProblem(const std::string& tmpl) {
     if (ch < kFirstLetter || ch >= kFirstLetter + kSize)
       return std::string("has the character '") + ch + "' at cell " + std::to_string(cell + 1);
     const unsigned bit = 1u << (ch - kFirstLetter);
-    const int r = cell / kSize, c = cell % kSize, b = BoxOf(r, c);
+    const int r = RowOfCell(cell + 1, kSize), c = ColumnOfCell(cell + 1, kSize);
+    const int b = BlockOfCell(cell + 1, kBlockSize);
     if (row[r] & bit) return std::string("repeats ") + ch + " in row " + std::to_string(r + 1);
     if (col[c] & bit) return std::string("repeats ") + ch + " in column " + std::to_string(c + 1);
     if (box[b] & bit) return std::string("repeats ") + ch + " in block " + std::to_string(b + 1);

@@ -1,6 +1,7 @@
-// Checks on 9 x 9 puzzles and level templates that do not use the solving engine: a solution
-// counter of its own, the template format, and whether two puzzles are the same puzzle in
-// disguise. The template maker and the creation tests share them.
+// Checks on 9 x 9 puzzles and level templates that do not use the solving engine: the count of
+// solutions by backtracking (engine/solution_count.h) on grid text, the template format, and
+// whether two puzzles are the same puzzle in disguise. The template maker and the creation tests
+// share them.
 //
 // A grid here is 81 characters row by row, '0' for an empty cell and '1'..'9' for a given. A
 // template is 81 characters row by row, 'x' for an empty cell and 'H'..'P' for a given.
@@ -13,11 +14,11 @@ namespace norvane::templates {
 constexpr int kSize = 9;
 constexpr int kCells = 81;
 
-// The number of solutions of grid, counting no further than limit (so 2 answers "more than
-// one"). A grid whose givens already clash has none.
+// The number of solutions of grid, counting no further than limit (>= 1; so 2 answers "more
+// than one"). A grid whose givens already clash has none, and so has text that is no grid.
 int CountSolutions(const std::string& grid, int limit = 2);
 
-// One solution of grid in solution, if there is one.
+// The first solution of grid the count meets, in solution, if there is one.
 bool SolveOnce(const std::string& grid, std::string& solution);
 
 // Letters 'H'+i become '1'+i, 'x' becomes '0'; any other character is kept.
