@@ -7,13 +7,6 @@ namespace norvane {
 
 namespace {
 
-// The status the backtracking count gives, when it has to decide.
-SolutionCheck::Status StatusOfCount(const SolutionCount& count) {
-  if (count.found >= 2) return SolutionCheck::Status::Several;
-  if (!count.finished) return SolutionCheck::Status::GaveUp;
-  return count.found == 1 ? SolutionCheck::Status::Unique : SolutionCheck::Status::NoSolution;
-}
-
 // The engine's guessing solve of puzzle; true when it solved it.
 bool SolveWithGuessing(Engine& engine, const QString& puzzle) {
   const bool guessingWas = engine.GuessingAllowed();
@@ -24,26 +17,45 @@ bool SolveWithGuessing(Engine& engine, const QString& puzzle) {
   return solved;
 }
 
-// Decides what the engine's solve left open.
-SolutionCheck::Status StatusAfterSolve(const Engine& engine, bool solved, const QString& puzzle) {
-  if (solved && engine.SolutionCount() > 1) return SolutionCheck::Status::Several;
-  if (solved && !engine.GuessUsed()) return SolutionCheck::Status::Unique;
-  const int blockSize = engine.BlockSize();
-  const SolutionCount count = CountSolutions(puzzle, blockSize, 2, kSolutionCountBudget);
-  // One solution that the engine did not find: the check gives up rather than show another
-  // solver's grid than the one Solve would show.
-  if (!solved && count.finished && count.found == 1) return SolutionCheck::Status::GaveUp;
-  return StatusOfCount(count);
+// The status and solution the backtracking count gives, where the engine's solve leaves the
+// question open.
+SolutionCheck CheckByCount(const QString& puzzle, int blockSize, long budget) {
+  const SolutionCount count = CountSolutions(puzzle, blockSize, 2, budget);
+  SolutionCheck check;
+  if (count.found >= 2) {
+    check.status = SolutionCheck::Status::Several;
+  } else if (!count.finished) {
+    check.status = SolutionCheck::Status::GaveUp;
+  } else if (count.found == 0) {
+    check.status = SolutionCheck::Status::NoSolution;
+  } else {
+    check.status = SolutionCheck::Status::Unique;
+    check.solution = QString::fromStdString(count.first);
+  }
+  return check;
+}
+
+// The status and solution after the engine's solve: its own word where it proves enough,
+// otherwise the count's.
+SolutionCheck CheckBySolve(Engine& engine, const QString& puzzle, long budget) {
+  const bool solved = SolveWithGuessing(engine, puzzle);
+  SolutionCheck check;
+  if (solved && engine.SolutionCount() > 1) {
+    check.status = SolutionCheck::Status::Several;
+  } else if (solved && !engine.GuessUsed()) {
+    check.status = SolutionCheck::Status::Unique;
+    check.solution = QString::fromStdString(SettledGrid(engine));
+  } else {
+    check = CheckByCount(puzzle, engine.BlockSize(), budget);
+  }
+  return check;
 }
 
 }  // namespace
 
-SolutionCheck CheckAgainstSolution(Engine& engine, const QString& puzzle, const QString& shown) {
-  const bool solved = SolveWithGuessing(engine, puzzle);
-  SolutionCheck check;
-  check.status = StatusAfterSolve(engine, solved, puzzle);
-  if (check.status != SolutionCheck::Status::Unique) return check;
-  check.solution = QString::fromStdString(SettledGrid(engine));
+SolutionCheck CheckAgainstSolution(Engine& engine, const QString& puzzle, const QString& shown,
+                                   long countBudget) {
+  SolutionCheck check = CheckBySolve(engine, puzzle, countBudget);
   for (int k = 1; k <= check.solution.size() && k <= shown.size(); ++k) {
     const QChar symbol = shown[k - 1];
     if (symbol != QLatin1Char('0') && symbol != check.solution[k - 1])

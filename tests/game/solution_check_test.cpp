@@ -1,6 +1,7 @@
 // The check against the solution: the engine's solve, what it says of the number of solutions,
-// and the cells marked wrong. An engine-free solution counter (the template tools') is the
-// oracle of the property test over the puzzle sets.
+// the backtracking count where the solve leaves the question open, and the cells marked wrong.
+// The count of solutions is the oracle of the property test over the puzzle sets; a solution
+// is checked against the rules on its own.
 #include <gtest/gtest.h>
 
 #include <QString>
@@ -10,8 +11,9 @@
 #include "common/puzzle_files.h"
 #include "engine/engine.h"
 #include "engine/grid_string.h"
+#include "engine/solution_count.h"
 #include "game/solution_check.h"
-#include "template_checks.h"
+#include "solver/grid_check.h"
 
 namespace norvane {
 namespace {
@@ -62,12 +64,10 @@ TEST_F(SolutionCheckTest, ARightPartialGridHasNoWrongCell) {
 
 TEST_F(SolutionCheckTest, AUniquePuzzleSolvedByAGuess) {
   const QString puzzle = Q(testing::ReadPuzzles("qqwing_expert.txt")[42]);
-  std::string solution;
-  ASSERT_TRUE(templates::SolveOnce(puzzle.toStdString(), solution));
   const SolutionCheck check = Check(puzzle, puzzle);
   EXPECT_TRUE(engine.GuessUsed());  // the engine's count after a guess proves nothing alone
   EXPECT_EQ(check.status, Status::Unique);
-  EXPECT_EQ(check.solution, Q(solution));
+  EXPECT_EQ(check.solution, Q(SettledGrid(engine)));  // the grid the engine's guess solved
 }
 
 struct StatusCase {
@@ -100,16 +100,54 @@ const QString kSquareEmptied = With(kSolution, {{33, '0'}, {36, '0'}, {42, '0'},
 
 INSTANTIATE_TEST_SUITE_P(
     Puzzles, SolutionStatusTest,
-    ::testing::Values(
-        StatusCase{"ContradictoryByLogic", kNoNineForCell9, Status::NoSolution},
-        StatusCase{"ClashingGivens", With(kPuzzle, {{3, '5'}}), Status::NoSolution},
-        StatusCase{"SquareEmptied", kSquareEmptied, Status::Several},
-        StatusCase{"FourGivensTaken", With(kPuzzle, {{1, '0'}, {2, '0'}, {5, '0'}, {10, '0'}}),
-                   Status::Several},
-        StatusCase{"EmptyGrid", QString(81, QLatin1Char('0')), Status::Several},
-        // No single guess solves it; it has one solution, which the engine does not find.
-        StatusCase{"GuessesRunOut", Q(testing::ReadPuzzles("hard.txt")[0]), Status::GaveUp}),
+    ::testing::Values(StatusCase{"ContradictoryByLogic", kNoNineForCell9, Status::NoSolution},
+                      StatusCase{"ClashingGivens", With(kPuzzle, {{3, '5'}}), Status::NoSolution},
+                      StatusCase{"SquareEmptied", kSquareEmptied, Status::Several},
+                      StatusCase{"FourGivensTaken",
+                                 With(kPuzzle, {{1, '0'}, {2, '0'}, {5, '0'}, {10, '0'}}),
+                                 Status::Several},
+                      StatusCase{"EmptyGrid", QString(81, QLatin1Char('0')), Status::Several}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
+
+// hard.txt's first puzzle: no single guess solves it, so the engine's solve fails, yet the count
+// finds its one solution (in about 12,000 steps): the check marks the wrong entries against it.
+TEST_F(SolutionCheckTest, AUniquePuzzleTheEngineCannotSolveIsCheckedAgainstTheCountsSolution) {
+  const std::string puzzle = testing::ReadPuzzles("hard.txt")[0];
+  engine.SetGuessingAllowed(true);
+  LoadGridString(engine, puzzle);
+  ASSERT_FALSE(engine.SolveGrid(true));
+
+  const std::size_t a = puzzle.find('0');
+  const std::size_t b = puzzle.find('0', a + 1);
+  const SolutionCheck right = Check(Q(puzzle), Q(puzzle));
+  ASSERT_EQ(right.status, Status::Unique);
+  const std::string solution = right.solution.toStdString();
+  EXPECT_TRUE(testing::IsValidSolution(solution) && testing::KeepsGivens(puzzle, solution))
+      << solution;
+  EXPECT_TRUE(right.wrongCells.empty());
+
+  std::string shown = puzzle;
+  shown[a] = solution[a];                     // right
+  shown[b] = solution[b] == '9' ? '1' : '9';  // wrong
+  const SolutionCheck check = Check(Q(puzzle), Q(shown));
+  EXPECT_EQ(check.status, Status::Unique);
+  EXPECT_EQ(check.solution, right.solution);
+  EXPECT_EQ(check.wrongCells, std::vector<int>{static_cast<int>(b) + 1});
+}
+
+// The check gives up only when the count runs out of steps before it is decided: one step short
+// of what the count needs, and not with exactly that many.
+TEST_F(SolutionCheckTest, GivesUpOnlyWhenTheCountRunsOutOfSteps) {
+  const std::string puzzle = testing::ReadPuzzles("hard.txt")[0];
+  const long needed = CountSolutions(puzzle, 3, 2).steps;
+  const SolutionCheck cut = CheckAgainstSolution(engine, Q(puzzle), Q(puzzle), needed - 1);
+  EXPECT_EQ(cut.status, Status::GaveUp);
+  EXPECT_TRUE(cut.solution.isEmpty());
+  EXPECT_TRUE(cut.wrongCells.empty());
+  const SolutionCheck enough = CheckAgainstSolution(engine, Q(puzzle), Q(puzzle), needed);
+  EXPECT_EQ(enough.status, Status::Unique);
+  EXPECT_LT(needed, kSolutionCountBudget);  // the check's own budget decides this puzzle
+}
 
 TEST_F(SolutionCheckTest, TheSquareIsTheEnginesOwnCount) {
   Check(kSquareEmptied, kSquareEmptied);
@@ -144,15 +182,16 @@ TEST_F(SolutionCheckTest, LeavesTheHostAndTheGuessingSettingAsTheyWere) {
 }
 
 // Every puzzle of a sample of the sets, and variants with fewer givens or a wrong given, against
-// the independent count: none -> NoSolution, one -> Unique with that solution (or GaveUp where
-// the engine's solve fails), several -> Several.
-TEST_F(SolutionCheckTest, AgreesWithAnIndependentCountOverThePuzzleSets) {
+// the count: none -> NoSolution, one -> Unique with that solution (whether the engine's solve
+// finds it or not), several -> Several.
+TEST_F(SolutionCheckTest, AgreesWithTheCountOverThePuzzleSets) {
   std::vector<std::string> puzzles = testing::ReadPuzzles("hard.txt");
   for (const char* file : {"qqwing_simple.txt", "qqwing_intermediate.txt", "qqwing_expert.txt"}) {
     const std::vector<std::string> set = testing::ReadPuzzles(file);
     for (std::size_t i = 0; i < set.size(); i += 97) puzzles.push_back(set[i]);
   }
   int seen[4] = {};
+  int engineFailed = 0;  // unique puzzles the engine's solve fails on
   for (const std::string& base : puzzles) {
     const std::size_t first = base.find_first_not_of('0');
     const std::size_t second = base.find_first_not_of('0', first + 1);
@@ -161,27 +200,30 @@ TEST_F(SolutionCheckTest, AgreesWithAnIndependentCountOverThePuzzleSets) {
     const std::size_t open = base.find('0');
     wrong[open] = base[open] == '9' ? '1' : '9';  // may clash, may not: both are fine here
     for (const std::string& puzzle : {base, fewer, wrong}) {
-      const int count = templates::CountSolutions(puzzle, 2);
+      const int count = CountSolutions(puzzle, 3, 2).found;
       const SolutionCheck check = Check(Q(puzzle), Q(puzzle));
       ++seen[static_cast<int>(check.status)];
       if (count == 0) {
         EXPECT_EQ(check.status, Status::NoSolution) << puzzle;
       } else if (count >= 2) {
         EXPECT_EQ(check.status, Status::Several) << puzzle;
-      } else if (check.status == Status::Unique) {
-        std::string solution;
-        ASSERT_TRUE(templates::SolveOnce(puzzle, solution));
-        EXPECT_EQ(check.solution, Q(solution)) << puzzle;
       } else {
-        EXPECT_EQ(check.status, Status::GaveUp) << puzzle;
+        EXPECT_EQ(check.status, Status::Unique) << puzzle;
+        const std::string solution = check.solution.toStdString();
+        EXPECT_TRUE(testing::IsValidSolution(solution) && testing::KeepsGivens(puzzle, solution))
+            << puzzle;
         engine.SetGuessingAllowed(true);
         LoadGridString(engine, puzzle);
-        EXPECT_FALSE(engine.SolveGrid(true)) << puzzle;  // only where the engine gives up
+        if (!engine.SolveGrid(true)) ++engineFailed;
       }
     }
   }
-  // The sample reaches every outcome.
-  for (const int n : seen) EXPECT_GT(n, 0);
+  // The sample reaches every outcome of a decided count, and unique puzzles the engine fails on.
+  EXPECT_GT(seen[static_cast<int>(Status::Unique)], 0);
+  EXPECT_GT(seen[static_cast<int>(Status::NoSolution)], 0);
+  EXPECT_GT(seen[static_cast<int>(Status::Several)], 0);
+  EXPECT_EQ(seen[static_cast<int>(Status::GaveUp)], 0);
+  EXPECT_GT(engineFailed, 0);
 }
 
 }  // namespace
