@@ -44,7 +44,10 @@ TEST_P(HiddenSingleInBlockTest, PlacesTheSymbolAndNamesTheBlockByItsFirstCell) {
   EXPECT_EQ(engine.TechniqueNumber(), StepKind::kHiddenSingles);
 }
 
-INSTANTIATE_TEST_SUITE_P(Blocks, HiddenSingleInBlockTest, ::testing::Range(0, 9));
+INSTANTIATE_TEST_SUITE_P(Blocks, HiddenSingleInBlockTest, ::testing::Range(0, 9),
+                         [](const auto& test_case) {
+                           return "Block" + std::to_string(test_case.param);
+                         });
 
 TEST_F(HiddenSingleInBlockTest, HintModeCapturesTheFirstSingleWithoutPlacingIt) {
   OnlyCentreHoldsOne(0);

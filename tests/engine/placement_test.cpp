@@ -149,7 +149,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RemoveCase{"", "", "", false},
                       // Several symbols: found only as one run, and one character goes.
                       RemoveCase{"1234", "23", "134", false},
-                      RemoveCase{"1345", "24", "1345", false}));
+                      RemoveCase{"1345", "24", "1345", false}),
+    [](const auto& test_case) {
+      auto shown = [](const char* text) { return *text ? std::string(text) : std::string("None"); };
+      return "Target" + shown(test_case.param.target) + "Source" + shown(test_case.param.source);
+    });
 
 TEST_F(EngineTest, SettleGivensSkipsAGivenAlreadySettledByTheStack) {
   LoadPuzzle("123456789" + std::string(72, '0'));

@@ -169,7 +169,10 @@ TEST_P(GuessesRunOutTest, LeaveTheGuessBase) {
   EXPECT_EQ(Steps().back(), "\r\nminimum possible solution is 1\r\nLast status");
 }
 
-INSTANTIATE_TEST_SUITE_P(HardPuzzles, GuessesRunOutTest, ::testing::Values(0, 1));
+INSTANTIATE_TEST_SUITE_P(HardPuzzles, GuessesRunOutTest, ::testing::Values(0, 1),
+                         [](const auto& test_case) {
+                           return "HardTxtLine" + std::to_string(test_case.param + 1);
+                         });
 
 TEST_F(SolveTest, GuessesFollowTheBaseCellByCellUntilOneSolves) {
   LoadPuzzle(kGuessingPuzzle);
