@@ -12,6 +12,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <initializer_list>
 #include <istream>
 #include <optional>
 #include <ostream>
@@ -66,6 +67,33 @@ inline std::string ReadAll(int fd) {
   return text;
 }
 
+// Starts the built norvane-cli with args, its standard input, output and error on in, out and
+// err (err < 0: /dev/null); the child keeps none of the descriptors in pipe_ends. Returns its
+// process id, or -1 when it could not start.
+inline pid_t Spawn(const Args& args, int in, int out, int err,
+                   std::initializer_list<int> pipe_ends) {
+  posix_spawn_file_actions_t actions;
+  posix_spawn_file_actions_init(&actions);
+  posix_spawn_file_actions_adddup2(&actions, in, 0);
+  posix_spawn_file_actions_adddup2(&actions, out, 1);
+  if (err >= 0) {
+    posix_spawn_file_actions_adddup2(&actions, err, 2);
+  } else {
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+  }
+  for (const int fd : pipe_ends) posix_spawn_file_actions_addclose(&actions, fd);
+
+  std::vector<std::string> words{NORVANE_CLI_PATH};
+  words.insert(words.end(), args.begin(), args.end());
+  std::vector<char*> argv;
+  for (std::string& word : words) argv.push_back(word.data());
+  argv.push_back(nullptr);
+  pid_t pid = -1;
+  if (posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid = -1;
+  posix_spawn_file_actions_destroy(&actions);
+  return pid;
+}
+
 }  // namespace detail
 
 // Starts the built norvane-cli with args, writes input to its standard input and collects its
@@ -74,27 +102,14 @@ inline std::string ReadAll(int fd) {
 inline Outcome RunBinary(const Args& args, const std::string& input) {
   int to_child[2], from_out[2], from_err[2];
   if (pipe(to_child) != 0 || pipe(from_out) != 0 || pipe(from_err) != 0) return {};
-  posix_spawn_file_actions_t actions;
-  posix_spawn_file_actions_init(&actions);
-  posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
-  posix_spawn_file_actions_adddup2(&actions, from_out[1], 1);
-  posix_spawn_file_actions_adddup2(&actions, from_err[1], 2);
-  for (const int fd :
-       {to_child[0], to_child[1], from_out[0], from_out[1], from_err[0], from_err[1]})
-    posix_spawn_file_actions_addclose(&actions, fd);
-
-  std::vector<std::string> words{NORVANE_CLI_PATH};
-  words.insert(words.end(), args.begin(), args.end());
-  std::vector<char*> argv;
-  for (std::string& word : words) argv.push_back(word.data());
-  argv.push_back(nullptr);
-  pid_t pid = 0;
-  const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-  posix_spawn_file_actions_destroy(&actions);
+  const pid_t pid =
+      detail::Spawn(args, to_child[0], from_out[1], from_err[1],
+                    {to_child[0], to_child[1], from_out[0], from_out[1], from_err[0], from_err[1]});
+  const bool spawned = pid > 0;
   for (const int fd : {to_child[0], from_out[1], from_err[1]}) close(fd);
 
   Outcome outcome;
-  if (spawned == 0) {
+  if (spawned) {
     // The child may end without reading its input: the write then fails instead of raising
     // SIGPIPE, and that is harmless.
     const auto previous = signal(SIGPIPE, SIG_IGN);
@@ -107,8 +122,7 @@ inline Outcome RunBinary(const Args& args, const std::string& input) {
   close(from_out[0]);
   close(from_err[0]);
   int raw = 0;
-  if (spawned == 0 && waitpid(pid, &raw, 0) == pid && WIFEXITED(raw))
-    outcome.status = WEXITSTATUS(raw);
+  if (spawned && waitpid(pid, &raw, 0) == pid && WIFEXITED(raw)) outcome.status = WEXITSTATUS(raw);
   return outcome;
 }
 
@@ -125,20 +139,8 @@ class Dialogue {
       close(to_child[1]);
       return;
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, to_child[0], 0);
-    posix_spawn_file_actions_adddup2(&actions, from_out[1], 1);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    for (const int fd : {to_child[0], to_child[1], from_out[0], from_out[1]})
-      posix_spawn_file_actions_addclose(&actions, fd);
-    std::vector<std::string> words{NORVANE_CLI_PATH};
-    words.insert(words.end(), args.begin(), args.end());
-    std::vector<char*> argv;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-    if (posix_spawn(&pid_, argv[0], &actions, nullptr, argv.data(), environ) != 0) pid_ = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    pid_ = detail::Spawn(args, to_child[0], from_out[1], -1,
+                         {to_child[0], to_child[1], from_out[0], from_out[1]});
     close(to_child[0]);
     close(from_out[1]);
     input_ = to_child[1];
