@@ -1,7 +1,7 @@
 // The check of the user's entries against the puzzle's solution.
 //
-// The solution is the engine's: its guessing solve of the puzzle. What the engine knows of the
-// number of solutions is limited, and the check says no more than is known:
+// The puzzle is first solved by the engine, with guessing. What the engine knows of the number
+// of solutions is limited, and the check says no more than is known:
 //  - the engine's SolutionCount() starts at 1 and doubles at each "square" (two symbols that can
 //    swap places in four cells), so above 1 the puzzle certainly has several solutions;
 //  - a solve by the technique ladder alone with count 1 proves the solution unique;
