@@ -79,7 +79,7 @@ class Counter {
 
   // False when the budget ran out; the count then is a minimum.
   bool Search() {
-    if (steps_ == budget_) return false;
+    if (steps_ >= budget_) return false;
     ++steps_;
     int best = 0;  // none open: a solution
     std::uint32_t bestChoices = 0;
