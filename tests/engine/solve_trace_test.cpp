@@ -1,10 +1,11 @@
-// The kept trace: its steps are the printed trace's step lines, each with the grid just before it,
-// and the hint sentences are the hint's own.
+// The kept trace: its steps are the printed trace's step lines but the settling of the givens,
+// each with the grid just before it, and the hint sentences are the hint's own.
 #include "engine/solve_trace.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -19,8 +20,23 @@ namespace {
 constexpr std::string_view kFewGuesses =
     "300000000201094086000800010103040920008002070400900800600003090000020100000000700";
 
-// The printed lines that are steps: no heading, grid picture, blank line or closing report.
-std::vector<std::string> StepLines(const std::string& printed) {
+// A printed step line that settles a given of puzzle: "Set cell [A1] ..." or "Removing 5 from
+// [A1] leaves only ...", the cell a given (no technique touches a given once it is settled).
+bool SettlesAGiven(const std::string& line, std::string_view puzzle) {
+  const bool settle = line.rfind("Set cell [", 0) == 0 ||
+                      (line.rfind("Removing ", 0) == 0 && line.find(" leaves only ") != line.npos);
+  const std::size_t open = line.find('[');
+  if (!settle || open == line.npos) return false;
+  const int cell = CellOfLabel(9, line.substr(open + 1, line.find(']', open) - open - 1));
+  return cell != 0 && puzzle[cell - 1] != '0';
+}
+
+// The printed lines that are steps: no heading, grid picture, blank line, closing report or
+// settling of a given of puzzle.
+std::vector<std::string> StepLines(const std::vector<std::string>& traces,
+                                   std::string_view puzzle) {
+  std::string printed;
+  for (const std::string& text : traces) printed += PrintedTraceText(text);
   std::vector<std::string> lines;
   std::istringstream in(printed);
   for (std::string line; std::getline(in, line);) {
@@ -30,16 +46,33 @@ std::vector<std::string> StepLines(const std::string& printed) {
                          line.rfind("minimum possible solution is", 0) == 0 ||
                          line == "Last status";
     if (line.empty() || picture || closing || line.rfind("Solving using ", 0) == 0) continue;
-    lines.push_back(line);
+    if (!SettlesAGiven(line, puzzle)) lines.push_back(line);
   }
   return lines;
 }
 
 std::vector<std::string> StepTexts(const SolveTrace& trace) {
   std::vector<std::string> texts;
-  for (const SolveStep& step : trace.steps) texts.push_back(step.text);
+  for (int i = 0; i < trace.StepCount(); ++i) texts.emplace_back(trace.Step(i).text);
   return texts;
 }
+
+// Each step's grid as the engine held it when the step was reported.
+class GridAtEachStep : public RecordingHost {
+ public:
+  explicit GridAtEachStep(const Engine& engine) : engine_(engine) {}
+  void TraceStep(const TracedStep& step) override {
+    if (step.text.empty()) return;
+    if (step.kind == StepKind::kSettle && !engine_.GivenValue(step.cell).empty()) return;
+    std::vector<Mask> grid(82, 0);
+    for (int cell = 1; cell <= 81; ++cell) grid[cell] = engine_.Candidates(cell);
+    grids.push_back(grid);
+  }
+  std::vector<std::vector<Mask>> grids;
+
+ private:
+  const Engine& engine_;
+};
 
 class SolveTraceTest : public EngineTest {
  protected:
@@ -48,9 +81,11 @@ class SolveTraceTest : public EngineTest {
     return TraceSolve(engine, puzzle, true, &host);
   }
 
-  // What a step says of the cell it names, checked against the grid before it.
-  void ExpectBeforeFits(const SolveStep& step) {
-    const Mask before = step.before[step.cell];
+  // What step i says of the cell it names, checked against the grid before it.
+  void ExpectBeforeFits(const SolveTrace& trace, int i) {
+    const SolveStep step = trace.Step(i);
+    const std::vector<int> cells = trace.NamedCells(i);
+    const Mask before = trace.Before(i)[step.cell];
     const Mask value = step.value.size() == 1 ? engine.SymbolMask(step.value[0]) : Mask{0};
     const bool removal = (step.kind == StepKind::kSettle && step.unit != 0) ||
                          ((step.kind == StepKind::kClaiming || step.kind == StepKind::kPointing ||
@@ -66,7 +101,7 @@ class SolveTraceTest : public EngineTest {
     }
     if (step.kind != StepKind::kHiddenSubsets && step.kind != StepKind::kSquares &&
         !(step.kind == StepKind::kNakedPairs && step.unit != 0)) {
-      EXPECT_NE(std::find(step.cells.begin(), step.cells.end(), step.cell), step.cells.end())
+      EXPECT_NE(std::find(cells.begin(), cells.end(), step.cell), cells.end())
           << "the step's own cell is among those it names: " << step.text;
     }
   }
@@ -88,19 +123,21 @@ TEST_F(SolveTraceTest, LabelsNameCellsOfTheGridOnly) {
 }
 
 TEST_F(SolveTraceTest, GuessesAreStepsWithTheGridOfTheirBase) {
+  host.traces.clear();
   const SolveTrace trace = Trace(kFewGuesses);
   ASSERT_TRUE(trace.solved);
   EXPECT_TRUE(trace.guess_used);
   int guesses = 0;
-  for (const SolveStep& step : trace.steps) {
+  for (int i = 0; i < trace.StepCount(); ++i) {
+    const SolveStep step = trace.Step(i);
     if (step.kind != StepKind::kGuess) continue;
     ++guesses;
     EXPECT_EQ(step.technique, StepKind::kGuess);
     EXPECT_EQ(step.text.rfind("Guessing ", 0), 0u) << step.text;
-    ExpectBeforeFits(step);
+    ExpectBeforeFits(trace, i);
   }
   EXPECT_GT(guesses, 0);
-  EXPECT_EQ(StepTexts(trace), StepLines(trace.printed));
+  EXPECT_EQ(StepTexts(trace), StepLines(host.traces, kFewGuesses));
 }
 
 TEST_F(SolveTraceTest, WithoutGuessesTheSolveGivesUp) {
@@ -114,14 +151,66 @@ TEST_F(SolveTraceTest, WithoutGuessesTheSolveGivesUp) {
 
 TEST_F(SolveTraceTest, TheHostGetsItsOtherHooksAndComesBack) {
   host.yields = 0;
+  host.tracing = false;
   host.traces.clear();
   Trace(kFewGuesses);
   EXPECT_GT(host.yields, 0);
-  EXPECT_TRUE(host.traces.empty()) << "the trace is kept, not passed on";
+  EXPECT_TRUE(host.traces.empty()) << "the trace text goes only to a host that traces";
+  host.tracing = true;
   LoadPuzzle(kFewGuesses);
   const int before = host.yields;
   engine.SolveGrid(true);
   EXPECT_GT(host.yields, before) << "the engine's host is the forwarded one again";
+}
+
+// Before(i) is worked out from the kept changes: it must be the grid the engine held at the
+// step, after guesses and cell forcing's trials put earlier grids back, across checkpoints.
+TEST_F(SolveTraceTest, EachStepsGridIsTheEnginesAtThatStep) {
+  const std::string hard = ReadPuzzles("hard.txt").front();
+  for (const std::string_view puzzle : {kFewGuesses, std::string_view(hard)}) {
+    SCOPED_TRACE(puzzle);
+    GridAtEachStep seen(engine);
+    engine.SetGuessingAllowed(true);
+    const SolveTrace trace = TraceSolve(engine, puzzle, true, &seen);
+    ASSERT_EQ(static_cast<int>(seen.grids.size()), trace.StepCount());
+    ASSERT_GT(trace.StepCount(), 3 * SolveTrace::kCheckpointSteps);
+    for (int i = 0; i < trace.StepCount(); ++i) {
+      const SolveStep step = trace.Step(i);
+      std::vector<Mask> before = trace.Before(i);
+      const Mask value = step.value.size() == 1 ? engine.SymbolMask(step.value[0]) : Mask{0};
+      before[step.cell] &= static_cast<Mask>(~value);
+      seen.grids[i][step.cell] &= static_cast<Mask>(~value);
+      ASSERT_EQ(before, seen.grids[i]) << "step " << i << ": " << step.text;
+    }
+  }
+}
+
+// The givens are the puzzle, not steps: no step settles one, and the scores still count them.
+TEST_F(SolveTraceTest, TheGivensAreNotSteps) {
+  const SolveTrace trace = Trace(kFewGuesses);
+  ASSERT_FALSE(trace.Empty());
+  for (int i = 0; i < trace.StepCount(); ++i) {
+    const SolveStep step = trace.Step(i);
+    if (step.kind == StepKind::kSettle) {
+      EXPECT_EQ(kFewGuesses[step.cell - 1], '0') << step.text;
+    }
+  }
+  host.tracing = false;
+  LoadPuzzle(kFewGuesses);
+  engine.SolveGrid(true);
+  EXPECT_EQ(trace.score, engine.DifficultyScore());
+}
+
+// A step keeps its texts and a few bytes; the grid is not kept whole for each step.
+TEST_F(SolveTraceTest, AStepKeepsLittleMoreThanItsTexts) {
+  const SolveTrace trace = Trace(ReadPuzzles("hard.txt").front());
+  std::size_t texts = 0;
+  for (int i = 0; i < trace.StepCount(); ++i) {
+    const SolveStep step = trace.Step(i);
+    texts += step.value.size() + step.text.size() + step.hint.size();
+  }
+  ASSERT_GT(trace.StepCount(), 1000);
+  EXPECT_LT(trace.KeptBytes(), texts + 64 * static_cast<std::size_t>(trace.StepCount()));
 }
 
 class SolveTraceCorpusTest : public SolveTraceTest,
@@ -133,10 +222,11 @@ TEST_P(SolveTraceCorpusTest, StepsAreThePrintedStepsWithTheirGridsAndHints) {
   const std::size_t stride = puzzles.size() > 50 ? puzzles.size() / 20 : 1;
   for (std::size_t i = 0; i < puzzles.size(); i += stride) {
     SCOPED_TRACE(puzzles[i]);
+    host.traces.clear();
     const SolveTrace trace = Trace(puzzles[i]);
-    ASSERT_FALSE(trace.steps.empty());
-    EXPECT_EQ(StepTexts(trace), StepLines(trace.printed));
-    for (const SolveStep& step : trace.steps) ExpectBeforeFits(step);
+    ASSERT_FALSE(trace.Empty());
+    EXPECT_EQ(StepTexts(trace), StepLines(host.traces, puzzles[i]));
+    for (int step = 0; step < trace.StepCount(); ++step) ExpectBeforeFits(trace, step);
 
     // The same solve without the trace ends the same way.
     host.tracing = false;
@@ -145,7 +235,7 @@ TEST_P(SolveTraceCorpusTest, StepsAreThePrintedStepsWithTheirGridsAndHints) {
     for (int cell = 1; cell <= 81; ++cell) EXPECT_EQ(engine.Candidates(cell), trace.end[cell]);
     EXPECT_EQ(engine.DifficultyScore(), trace.score);
     if (!trace.guess_used) {
-      EXPECT_EQ(trace.steps.back().score, trace.score);
+      EXPECT_EQ(trace.Step(trace.StepCount() - 1).score, trace.score);
     }
 
     // The hint solves without guessing: the first step before any guess that gives a hint gives
@@ -154,9 +244,9 @@ TEST_P(SolveTraceCorpusTest, StepsAreThePrintedStepsWithTheirGridsAndHints) {
     engine.FindHint();
     host.tracing = true;
     std::string first_hint;
-    for (const SolveStep& step : trace.steps) {
-      if (step.kind == StepKind::kGuess || !first_hint.empty()) break;
-      first_hint = step.hint;
+    for (int step = 0; step < trace.StepCount(); ++step) {
+      if (trace.Step(step).kind == StepKind::kGuess || !first_hint.empty()) break;
+      first_hint = trace.Step(step).hint;
     }
     EXPECT_EQ(first_hint, engine.HintText());
   }

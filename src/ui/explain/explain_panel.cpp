@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -15,6 +16,7 @@
 #include "ui/explain/step_grid.h"
 #include "ui/explain/step_list.h"
 #include "ui/explain/step_texts.h"
+#include "ui/explain/window_place.h"
 
 namespace norvane {
 
@@ -37,17 +39,20 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
 
 }  // namespace
 
-ExplainPanel::ExplainPanel(QWidget* parent)
+ExplainPanel::ExplainPanel(const QString& alphabet, QWidget* parent)
     : QWidget(parent, Qt::Window),
       list_(new StepList(this)),
       steps_(new QTableView(this)),
       grid_(new StepGrid(this)),
+      note_(WrappingLabel("lblSolutions", this)),
       step_text_(WrappingLabel("lblStepText", this)),
       outcome_(WrappingLabel("lblOutcome", this)),
       enter_(Button(QStringLiteral("Enter this step"), "btnEnterStep", this)),
-      copy_(Button(QStringLiteral("Copy"), "btnCopy", this)) {
+      copy_(Button(QStringLiteral("Copy"), "btnCopy", this)),
+      alphabet_(alphabet) {
   setObjectName(QStringLiteral("ExplainPanel"));
   setWindowTitle(QStringLiteral("Explain the solve"));
+  setAttribute(Qt::WA_DeleteOnClose);
 
   steps_->setObjectName(QStringLiteral("tblSteps"));
   steps_->setModel(list_);
@@ -56,6 +61,8 @@ ExplainPanel::ExplainPanel(QWidget* parent)
   steps_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   steps_->setWordWrap(false);
   steps_->verticalHeader()->hide();
+  // Every row is one line high: the view need not measure hundreds of thousands of rows.
+  steps_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   steps_->horizontalHeader()->setSectionResizeMode(StepList::Explanation, QHeaderView::Stretch);
   steps_->setColumnWidth(StepList::Number, 60);
   steps_->setColumnWidth(StepList::Technique, 110);
@@ -64,6 +71,11 @@ ExplainPanel::ExplainPanel(QWidget* parent)
   steps_->installEventFilter(this);
   connect(steps_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
           [this](const QModelIndex& current) { ShowRow(current.row()); });
+
+  QFont strong = note_->font();
+  strong.setBold(true);
+  note_->setFont(strong);
+  note_->hide();
 
   QPushButton* close = Button(QStringLiteral("Close"), "btnClose", this);
   connect(enter_, &QPushButton::clicked, this, &ExplainPanel::EnterCurrent);
@@ -87,24 +99,74 @@ ExplainPanel::ExplainPanel(QWidget* parent)
   buttons->addWidget(copy_);
   buttons->addWidget(close);
   QVBoxLayout* all = new QVBoxLayout(this);
+  all->addWidget(note_);
   all->addLayout(top, 1);
   all->addLayout(buttons);
-  resize(1180, 600);
+  Clear();
+  // The texts beside the grid wrap at its width.
+  step_text_->setFixedWidth(grid_->sizeHint().width());
+  outcome_->setFixedWidth(grid_->sizeHint().width());
 }
 
-void ExplainPanel::ShowTrace(SolveTrace trace, const QString& alphabet, const QString& note) {
-  alphabet_ = alphabet;
-  list_->SetTrace(std::move(trace), static_cast<int>(alphabet.size()));
-  outcome_->setText(note.isEmpty() ? OutcomeText(list_->Trace()) : note);
-  enter_->setEnabled(note.isEmpty());
+// The owner's frame tells how much the window manager adds around a window.
+void ExplainPanel::PlaceBeside(const QWidget* owner) {
+  const QWidget* main = owner->window();
+  const QRect inside = main->geometry();
+  const QRect frame = main->frameGeometry();
+  const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(),
+                         frame.right() - inside.right(), frame.bottom() - inside.bottom());
+  const QRect place =
+      norvane::PlaceBeside(frame, kWantedSize.grownBy(margins), kLeastSize.grownBy(margins),
+                           main->screen()->availableGeometry());
+  resize(place.size().shrunkBy(margins));
+  move(place.topLeft());
+}
+
+void ExplainPanel::ShowTrace(SolveTrace trace, const QString& given, const QString& note) {
+  given_ = given;
+  list_->SetTrace(std::move(trace), static_cast<int>(alphabet_.size()));
+  note_->setText(note);
+  note_->setVisible(!note.isEmpty());
+  outcome_->setText(OutcomeText(list_->Trace()));
+  enter_->setEnabled(true);
+  copy_->setEnabled(true);
+  Present();
+  steps_->setFocus();
+  SelectRow(0);
+}
+
+void ExplainPanel::ShowNothing(const QString& text) {
+  Clear();
+  outcome_->setText(text);
+  Present();
+}
+
+void ExplainPanel::Clear() {
+  list_->SetTrace(SolveTrace(), static_cast<int>(alphabet_.size()));
+  grid_->Show({}, QString(), alphabet_, {}, 0);
+  given_.clear();
+  note_->clear();
+  note_->hide();
+  step_text_->clear();
+  outcome_->clear();
+  enter_->setEnabled(false);
+  copy_->setEnabled(false);
+}
+
+void ExplainPanel::Present() {
+  setWindowState((windowState() & ~Qt::WindowMinimized) | Qt::WindowActive);
   show();
   raise();
   activateWindow();
-  steps_->setFocus();
-  SelectRow(0);
-  // The texts beside the grid wrap at its width, which follows the grid's size.
-  step_text_->setFixedWidth(grid_->sizeHint().width());
-  outcome_->setFixedWidth(grid_->sizeHint().width());
+}
+
+bool ExplainPanel::Follows(const QString& given) const {
+  const QString puzzle = Puzzle();
+  return !puzzle.isEmpty() && (given == puzzle || given == given_);
+}
+
+QString ExplainPanel::Puzzle() const {
+  return QString::fromStdString(list_->Trace().puzzle);
 }
 
 const SolveTrace& ExplainPanel::Trace() const {
@@ -123,34 +185,37 @@ void ExplainPanel::SelectRow(int row) {
   ShowRow(row);
 }
 
-const std::vector<Mask>& ExplainPanel::MasksOf(int row) const {
-  const SolveStep* step = list_->StepAt(row);
-  return step != nullptr ? step->before : list_->Trace().end;
+std::vector<Mask> ExplainPanel::MasksOf(int row) const {
+  return list_->IsStep(row) ? list_->Trace().Before(row) : list_->Trace().end;
 }
 
 // The grid just before the step, or where the solve ended for the closing row.
 void ExplainPanel::ShowRow(int row) {
   const SolveTrace& trace = list_->Trace();
-  const QString puzzle = QString::fromStdString(trace.puzzle);
-  const SolveStep* step = list_->StepAt(row);
-  if (step == nullptr) {
+  if (row < 0 || trace.puzzle.empty()) return;
+  const QString puzzle = Puzzle();
+  if (!list_->IsStep(row)) {
     grid_->Show(trace.end, puzzle, alphabet_, {}, 0);
-    step_text_->setText(trace.steps.empty() ? QString() : QStringLiteral("Where the solve ended."));
+    step_text_->setText(trace.Empty() ? QString() : QStringLiteral("Where the solve ended."));
     return;
   }
-  grid_->Show(step->before, puzzle, alphabet_, step->cells, step->cell);
+  const SolveStep step = trace.Step(row);
+  grid_->Show(trace.Before(row), puzzle, alphabet_, trace.NamedCells(row), step.cell);
   step_text_->setText(
-      QStringLiteral("Before step %1: %2").arg(row + 1).arg(QString::fromStdString(step->text)));
+      QStringLiteral("Before step %1: %2")
+          .arg(row + 1)
+          .arg(QString::fromUtf8(step.text.data(), static_cast<qsizetype>(step.text.size()))));
 }
 
 void ExplainPanel::Copy() {
+  if (list_->Trace().puzzle.empty()) return;
   QGuiApplication::clipboard()->setText(CopyText(list_->Trace()));
 }
 
 void ExplainPanel::EnterCurrent() {
   const int row = CurrentRow();
   if (row < 0 || !enter_->isEnabled()) return;
-  const QString puzzle = QString::fromStdString(list_->Trace().puzzle);
+  const QString puzzle = Puzzle();
   emit EnterRequested(puzzle, GridOf(MasksOf(row), puzzle, alphabet_));
 }
 

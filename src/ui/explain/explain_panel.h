@@ -4,14 +4,15 @@
 // is until the user enters a step's grid.
 //
 //   +--------------------------------------------+-----------+
+//   | what the count of solutions found, if not one          |
 //   | No. | Technique | Change | Step | Score    | grid      |
-//   |  1  | 1 Settle  | A1 = 1 | Set  |   0      | step text |
+//   |  1  | 2 Hidden… | A1 = 1 | ...  |   0      | step text |
 //   | ... arrow keys move through the steps      | outcome   |
 //   +--------------------------------------------+-----------+
 //   [Enter this step]                       [Copy]   [Close]
 //
-// Copy, and Ctrl+C anywhere in the window, put the steps on the clipboard as plain text (see
-// CopyText).
+// Copy, and Ctrl+C anywhere in the window, put the numbered steps on the clipboard as plain text
+// (see CopyText). The window deletes itself when closed, and its trace with it.
 #pragma once
 
 #include <QWidget>
@@ -31,11 +32,29 @@ class ExplainPanel : public QWidget {
   Q_OBJECT
 
  public:
-  explicit ExplainPanel(QWidget* parent = nullptr);
+  static constexpr QSize kWantedSize{1180, 600};
+  static constexpr QSize kLeastSize{640, 400};
 
-  // Lists trace's steps on a grid written in alphabet, selects the first and shows the window.
-  // note, when given, says why there is nothing to list in place of the outcome.
-  void ShowTrace(SolveTrace trace, const QString& alphabet, const QString& note = QString());
+  // The steps will be shown on a grid written in alphabet.
+  explicit ExplainPanel(const QString& alphabet, QWidget* parent = nullptr);
+
+  // Gives the window its place beside owner's window and a size that fits owner's screen.
+  void PlaceBeside(const QWidget* owner);
+  // Lists trace's steps, selects the first and presents the window. given: the puzzle as given
+  // when the solve began (all "0": none, the grid's own cells were solved); note: what is known
+  // of the puzzle's solutions, "" when it has exactly one.
+  void ShowTrace(SolveTrace trace, const QString& given, const QString& note);
+  // Nothing listed: text says why; the window is presented.
+  void ShowNothing(const QString& text);
+  // Lets go of the steps and of the puzzle they explain.
+  void Clear();
+  // Shows the window, out of its minimised state, in front and active.
+  void Present();
+
+  // The steps still belong to the puzzle when given is the puzzle as given now: the puzzle they
+  // explain, or the one given when they began (all "0" while a grid of the player's is explained).
+  bool Follows(const QString& given) const;
+  QString Puzzle() const;  // the GridString the solve began from; "" when none
 
   int CurrentRow() const;  // 0 .. steps (the closing row); -1 for none
   void SelectRow(int row);
@@ -56,16 +75,18 @@ class ExplainPanel : public QWidget {
 
  private:
   void ShowRow(int row);
-  const std::vector<Mask>& MasksOf(int row) const;
+  std::vector<Mask> MasksOf(int row) const;
 
   StepList* list_;
   QTableView* steps_;
   StepGrid* grid_;
+  QLabel* note_;
   QLabel* step_text_;
   QLabel* outcome_;
   QPushButton* enter_;
   QPushButton* copy_;
   QString alphabet_;
+  QString given_;
 };
 
 }  // namespace norvane

@@ -15,13 +15,9 @@ void StepList::SetTrace(SolveTrace trace, int gridSize) {
   endResetModel();
 }
 
-const SolveStep* StepList::StepAt(int row) const {
-  if (row < 0 || row >= static_cast<int>(trace_.steps.size())) return nullptr;
-  return &trace_.steps[row];
-}
-
 int StepList::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : static_cast<int>(trace_.steps.size()) + 1;
+  if (parent.isValid() || trace_.puzzle.empty()) return 0;  // no puzzle: no closing row either
+  return trace_.StepCount() + 1;
 }
 
 int StepList::columnCount(const QModelIndex& parent) const {
@@ -30,10 +26,13 @@ int StepList::columnCount(const QModelIndex& parent) const {
 
 QVariant StepList::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
-  const SolveStep* step = StepAt(index.row());
-  if (role == Qt::ToolTipRole && step != nullptr) return QString::fromStdString(step->text);
+  const bool step = IsStep(index.row());
+  if (role == Qt::ToolTipRole && step) {
+    const std::string_view text = trace_.Step(index.row()).text;
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  }
   if (role != Qt::DisplayRole) return {};
-  if (step != nullptr) return StepData(*step, index.row(), index.column());
+  if (step) return StepData(index.row(), index.column());
   switch (index.column()) {  // the closing row
     case Technique:
       return QStringLiteral("End");
@@ -46,14 +45,15 @@ QVariant StepList::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant StepList::StepData(const SolveStep& step, int row, int column) const {
+QVariant StepList::StepData(int row, int column) const {
+  const SolveStep step = trace_.Step(row);
   switch (column) {
     case Number:
       return row + 1;
     case Technique:
       return TechniqueName(step.technique);
     case Change:
-      return ChangeText(step, grid_size_);
+      return ChangeText(step, trace_.NamedCells(row), grid_size_);
     case Explanation:
       return norvane::Explanation(step);
     case Score:

@@ -1,5 +1,6 @@
 // The steps of an explained solve as a table: number, technique, change, explanation and the
 // running score, one row per step of the engine's trace, and a last row for how the solve ended.
+// The texts of a row are composed when the view asks for them, from the kept trace.
 #pragma once
 
 #include <QAbstractTableModel>
@@ -18,8 +19,7 @@ class StepList : public QAbstractTableModel {
 
   void SetTrace(SolveTrace trace, int gridSize);
   const SolveTrace& Trace() const { return trace_; }
-  // The step of row, nullptr for the closing row.
-  const SolveStep* StepAt(int row) const;
+  bool IsStep(int row) const { return row >= 0 && row < trace_.StepCount(); }
 
   int rowCount(const QModelIndex& parent = QModelIndex()) const override;
   int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -28,7 +28,7 @@ class StepList : public QAbstractTableModel {
                       int role = Qt::DisplayRole) const override;
 
  private:
-  QVariant StepData(const SolveStep& step, int row, int column) const;
+  QVariant StepData(int row, int column) const;
 
   SolveTrace trace_;
   int grid_size_ = 9;

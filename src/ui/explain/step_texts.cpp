@@ -1,7 +1,7 @@
 #include "ui/explain/step_texts.h"
 
 #include <QStringList>
-#include <algorithm>
+#include <string>
 
 #include "engine/bits.h"
 #include "game/entry_rule.h"
@@ -10,8 +10,8 @@ namespace norvane {
 
 namespace {
 
-QString Text(const std::string& text) {
-  return QString::fromStdString(text);
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 QString CellList(const std::vector<int>& cells, int gridSize, const QString& separator) {
@@ -52,10 +52,10 @@ QString TechniqueName(StepKind technique) {
   return QString();
 }
 
-QString ChangeText(const SolveStep& step, int gridSize) {
+QString ChangeText(const SolveStep& step, const std::vector<int>& named, int gridSize) {
   const QString cell = CellName(step.cell, gridSize);
   const QString value = Text(step.value);
-  const Mask settled = step.before[step.cell];
+  const Mask settled = step.own;
   switch (step.kind) {
     case StepKind::kSettle:
       if (step.unit == 0) {
@@ -72,12 +72,11 @@ QString ChangeText(const SolveStep& step, int gridSize) {
       if (IsLine(step.unit)) return value + QStringLiteral(" confined from ") + cell;
       return value + QStringLiteral(" out of ") + cell;
     case StepKind::kHiddenSubsets:
-      return CellList(step.cells, gridSize, QStringLiteral(", "));
+      return CellList(named, gridSize, QStringLiteral(", "));
     case StepKind::kSquares:
-      return CellList(step.cells, gridSize, QStringLiteral(" to "));
+      return CellList(named, gridSize, QStringLiteral(" to "));
     case StepKind::kNakedPairs:
-      if (step.unit != 0)
-        return value + QStringLiteral(" in ") + CellList(step.cells, gridSize, ", ");
+      if (step.unit != 0) return value + QStringLiteral(" in ") + CellList(named, gridSize, ", ");
       return value + QStringLiteral(" out of ") + cell;
     case StepKind::kGuess:
       return QStringLiteral("guess ") + cell + QStringLiteral(" = ") + value;
@@ -98,7 +97,7 @@ int SettledCount(const std::vector<Mask>& masks) {
 }
 
 QString OutcomeText(const SolveTrace& trace) {
-  const int steps = static_cast<int>(trace.steps.size());
+  const int steps = trace.StepCount();
   if (trace.solved) {
     return QStringLiteral("Solved in %1 steps%2, score %3.")
         .arg(steps)
@@ -114,8 +113,8 @@ QString OutcomeText(const SolveTrace& trace) {
                        "cells open).")
                        .arg(open);
   }
-  const bool guessed = std::any_of(trace.steps.begin(), trace.steps.end(),
-                                   [](const SolveStep& s) { return s.kind == StepKind::kGuess; });
+  bool guessed = false;
+  for (int i = 0; i < steps && !guessed; ++i) guessed = trace.Step(i).kind == StepKind::kGuess;
   if (!guessed) {
     return where + QStringLiteral(
                        "every cell is filled, but the grid breaks the rules: the "
@@ -140,12 +139,31 @@ QString GridOf(const std::vector<Mask>& masks, const QString& puzzle, const QStr
   return grid;
 }
 
+QString SolutionsNote(int found, bool finished) {
+  if (found == 1 && finished) return QString();
+  if (found == 0 && finished) {
+    return QStringLiteral(
+        "This puzzle has no solution: the steps show how far the solve gets before it fails.");
+  }
+  if (found >= 2) {
+    return QStringLiteral(
+        "This puzzle has more than one solution: the steps show how far the solve gets, and "
+        "where it ends is at most one of them.");
+  }
+  return QStringLiteral(
+      "The count of this puzzle's solutions ran out of steps: whether it has "
+      "exactly one is not known.");
+}
+
 QString CopyText(const SolveTrace& trace) {
-  QString text;
-  int number = 0;
-  for (const SolveStep& step : trace.steps)
-    text += QString::number(++number) + QStringLiteral(". ") + Text(step.text) + u'\n';
-  return text + OutcomeText(trace) + u'\n';
+  std::string text;
+  for (int i = 0; i < trace.StepCount(); ++i) {
+    text += std::to_string(i + 1);
+    text += ". ";
+    text += trace.Step(i).text;
+    text += '\n';
+  }
+  return Text(text) + OutcomeText(trace) + u'\n';
 }
 
 }  // namespace norvane
