@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "graphics/grid_box.h"
+
 namespace norvane {
 namespace {
 
@@ -56,7 +57,6 @@ void DrawGrid(QPainter& painter, const QRectF& box, const PaperGrid& grid, doubl
   const QRectF square(box.topLeft(), QSizeF(box.width(), box.width()));
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
-  painter.fillRect(square, grid.box);
 
   const QPen line(Qt::black, std::max(kLine * unit, minimumLine));
   painter.setFont(SymbolFont(unit));
@@ -64,7 +64,6 @@ void DrawGrid(QPainter& painter, const QRectF& box, const PaperGrid& grid, doubl
     for (int column = 0; column < n; ++column) {
       const QRectF cell(square.left() + CellStart(column, block) * unit,
                         square.top() + CellStart(row, block) * unit, kCell * unit, kCell * unit);
-      painter.fillRect(cell, grid.cell);
       painter.setPen(line);
       painter.setBrush(Qt::NoBrush);
       painter.drawRect(cell);

@@ -16,13 +16,11 @@ class QPainter;
 
 namespace norvane {
 
-// What one grid shows: the symbols and the colour each is printed in, on the box's and the
-// cells' backgrounds.
+// What one grid shows: the symbols and the colour each is printed in. Nothing is filled: the
+// box and the cells are the paper's colour, whatever colours the screen gives them.
 struct PaperGrid {
   QString symbols;     // a GridString: cell 1 first, "0" for an empty cell
   QList<QColor> inks;  // per cell, the colour of its symbol; missing entries print black
-  QColor box = Qt::white;
-  QColor cell = Qt::white;
 
   // Every symbol black on white: the booklet's puzzles and solutions.
   static PaperGrid Plain(const QString& symbols);

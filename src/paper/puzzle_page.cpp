@@ -17,6 +17,21 @@ namespace {
 constexpr double kTitlePoints = 20;
 constexpr double kGridLinePoints = 0.5;
 
+// The level line centred under the title, which took titleHeight at the top of area.
+void DrawLevel(QPainter& painter, const QRectF& area, double titleHeight, const QString& level,
+               double unitsPerPoint) {
+  QFont font = ArialTypeface();
+  font.setPixelSize(std::max(1, qRound(kLevelPoints * unitsPerPoint)));
+  painter.save();
+  painter.setFont(font);
+  painter.setPen(Qt::black);
+  const double top = area.top() + titleHeight + kLevelPoints * unitsPerPoint / 2;
+  const double height = QFontMetricsF(font, painter.device()).height();
+  painter.drawText(QRectF(area.left(), top, area.width(), height), Qt::AlignHCenter | Qt::AlignTop,
+                   level);
+  painter.restore();
+}
+
 }  // namespace
 
 QPageSize PaperFor(const QLocale& locale) {
@@ -50,24 +65,28 @@ double DrawPageTitle(QPainter& painter, const QRectF& area, const QString& title
   return height;
 }
 
-bool PaintPuzzlePage(QPagedPaintDevice& device, const PaperGrid& grid) {
+QRectF PuzzleGridBox(const QRectF& area, double unitsPerPoint) {
+  const double header = kPuzzleHeaderPoints * unitsPerPoint;
+  const double side = std::max(0.0, std::min(area.width(), area.height() - header));
+  return QRectF(area.center().x() - side / 2, area.top() + header, side, side);
+}
+
+bool PaintPuzzlePage(QPagedPaintDevice& device, const PaperGrid& grid, const QString& level) {
   QPainter painter;
   if (!painter.begin(&device)) return false;
   const double upp = DeviceUnitsPerPoint(device);
   const QRectF area(0, 0, device.width(), device.height());
   const double title = DrawPageTitle(painter, area, QString::fromLatin1(kPaperTitle), upp);
-  // Centred on the page, as large as the document's picture where the paper allows.
-  const double room = std::min(area.width(), area.height() - 4 * title);
-  const double side = std::min(kPuzzleGridPoints * upp, room);
-  const QRectF box(area.center().x() - side / 2, area.center().y() - side / 2, side, side);
-  DrawGrid(painter, box, grid, kGridLinePoints * upp);
+  if (!level.isEmpty()) DrawLevel(painter, area, title, level, upp);
+  DrawGrid(painter, PuzzleGridBox(area, upp), grid, kGridLinePoints * upp);
   return painter.end();
 }
 
-std::optional<QString> WritePuzzlePdf(const QString& path, const PaperGrid& grid) {
-  return WritePdfFile(path, [&grid](QPdfWriter& writer) {
+std::optional<QString> WritePuzzlePdf(const QString& path, const PaperGrid& grid,
+                                      const QString& level) {
+  return WritePdfFile(path, [&grid, &level](QPdfWriter& writer) {
     SetUpPage(writer);
-    return PaintPuzzlePage(writer, grid);
+    return PaintPuzzlePage(writer, grid, level);
   });
 }
 

@@ -1,6 +1,16 @@
-// The puzzle on screen on paper: one portrait page with the centred, underlined title "SuDoku"
-// at the top and the grid centred on the page, the size the document export gives it. The page
-// is drawn with QPainter on any paged device: a printer, its preview or a PDF writer.
+// The puzzle on screen on paper: one portrait page on white paper with the centred, underlined
+// title "SuDoku" at the top, the puzzle's level under it when one is known, and the grid as wide
+// as the page between its margins:
+//
+//   +-- margin ----------------------------+
+//   |               SuDoku                 |  kPuzzleHeaderPoints: the title, the level line
+//   |            Level : 4                 |  and the space under them
+//   |  +--------------------------------+  |
+//   |  |                                |  |  the grid: square, the area's width (or less
+//   |  |              grid              |  |  where the paper is too short for it)
+//   |  +--------------------------------+  |
+//
+// The page is drawn with QPainter on any paged device: a printer, its preview or a PDF writer.
 #pragma once
 
 #include <QLocale>
@@ -17,8 +27,9 @@ class QRectF;
 namespace norvane {
 
 inline constexpr char kPaperTitle[] = "SuDoku";
-inline constexpr double kPuzzleGridPoints = 435 * 72.0 / 96.0;  // the picture's 435 pixels
-inline constexpr double kPageMarginPoints = 36;                 // half an inch all round
+inline constexpr double kPageMarginPoints = 36;    // half an inch all round
+inline constexpr double kPuzzleHeaderPoints = 60;  // above the puzzle's grid
+inline constexpr double kLevelPoints = 14;         // the type of the level line
 
 // The paper the locale's people use: Letter where US customary measures are used, A4 elsewhere.
 QPageSize PaperFor(const QLocale& locale);
@@ -34,12 +45,18 @@ double DeviceUnitsPerPoint(const QPagedPaintDevice& device);
 double DrawPageTitle(QPainter& painter, const QRectF& area, const QString& title,
                      double unitsPerPoint);
 
-// Paints the puzzle's page on device (one page). False when painting could not begin.
-bool PaintPuzzlePage(QPagedPaintDevice& device, const PaperGrid& grid);
+// The square of the puzzle's grid on a page whose printable area is area (device units at
+// unitsPerPoint units per point): under the header, centred across, as wide as area allows.
+QRectF PuzzleGridBox(const QRectF& area, double unitsPerPoint);
+
+// Paints the puzzle's page on device (one page); level, unless empty, is printed under the
+// title (e.g. "Level : 4"). False when painting could not begin.
+bool PaintPuzzlePage(QPagedPaintDevice& device, const PaperGrid& grid, const QString& level = {});
 
 // Writes the puzzle's page as a PDF file at path, through a temporary file that replaces path
 // only when complete: a failure leaves no file (and an older file as it was). Returns the reason
 // in words when the file was not written.
-std::optional<QString> WritePuzzlePdf(const QString& path, const PaperGrid& grid);
+std::optional<QString> WritePuzzlePdf(const QString& path, const PaperGrid& grid,
+                                      const QString& level = {});
 
 }  // namespace norvane

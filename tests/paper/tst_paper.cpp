@@ -1,8 +1,10 @@
-// The paper library on its own: the paper of a locale, the booklet's pages and their layout, the
-// booklet's puzzles, and PDF files that are written whole or not at all.
+// The paper library on its own: the paper of a locale, the puzzle's page and the booklet's pages
+// and their layout, the booklet's puzzles, PDF files that are written whole or not at all, and
+// the reason a print failed.
 #include <QBuffer>
 #include <QDir>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,6 +14,7 @@
 #include "engine/engine.h"
 #include "paper/booklet_pages.h"
 #include "paper/pdf_file.h"
+#include "paper/print_failure.h"
 #include "paper/puzzle_page.h"
 
 using namespace norvane;
@@ -29,6 +32,11 @@ class TestPaper : public QObject {
   void pdfSuffixIsAddedWhenMissing_data();
   void pdfSuffixIsAddedWhenMissing();
   void pdfThatCouldNotBeDrawnLeavesNoFile();
+  void puzzleGridIsAsWideAsThePageUnderTheHeader_data();
+  void puzzleGridIsAsWideAsThePageUnderTheHeader();
+  void printToAFileThatCannotBeWrittenSaysWhy_data();
+  void printToAFileThatCannotBeWrittenSaysWhy();
+  void printerThatFailedSaysWhy();
   void bookletPuzzlesAreCreateNewsInOrderWithTheirSolutions();
 };
 
@@ -146,6 +154,81 @@ void TestPaper::pdfThatCouldNotBeDrawnLeavesNoFile() {
              return PaintPuzzlePage(w, PaperGrid::Plain(QString(81, '1')));
            }).has_value());
   QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"x.pdf"});
+}
+
+void TestPaper::puzzleGridIsAsWideAsThePageUnderTheHeader_data() {
+  QTest::addColumn<QSizeF>("page");
+  QTest::addColumn<double>("unitsPerPoint");
+  QTest::newRow("A4 in points") << QPageSize(QPageSize::A4).size(QPageSize::Point) << 1.0;
+  QTest::newRow("Letter at 1200 dpi")
+      << QPageSize(QPageSize::Letter).size(QPageSize::Point) << 1200 / 72.0;
+  QTest::newRow("a wide, short page") << QSizeF(842, 400) << 1.0;
+}
+
+// Square, centred across, under the header, inside the area; as wide as the area unless the page
+// is too short, then as tall as the room under the header.
+void TestPaper::puzzleGridIsAsWideAsThePageUnderTheHeader() {
+  QFETCH(QSizeF, page);
+  QFETCH(double, unitsPerPoint);
+  const double m = kPageMarginPoints * unitsPerPoint;
+  const QRectF area(0, 0, page.width() * unitsPerPoint - 2 * m,
+                    page.height() * unitsPerPoint - 2 * m);
+  const QRectF box = PuzzleGridBox(area, unitsPerPoint);
+  const double header = kPuzzleHeaderPoints * unitsPerPoint;
+  QCOMPARE(box.width(), box.height());
+  QCOMPARE(box.top(), header);
+  QVERIFY(area.contains(box));
+  QCOMPARE(box.center().x(), area.center().x());
+  QCOMPARE(box.width(), std::min(area.width(), area.height() - header));
+}
+
+void TestPaper::printToAFileThatCannotBeWrittenSaysWhy_data() {
+  QTest::addColumn<QString>("name");  // in a fresh folder
+  QTest::addColumn<QString>("reason");
+  QTest::newRow("no such folder") << "gone/puzzle.pdf"
+                                  << "The folder %1/gone does not exist.";
+  QTest::newRow("a folder's name") << "taken"
+                                   << "%1/taken is a folder, not a file.";
+}
+
+// A printer that writes a PDF file to a name that cannot be written: painting fails, and the
+// reason names what is wrong. The same printer with a good name prints, and says nothing.
+void TestPaper::printToAFileThatCannotBeWrittenSaysWhy() {
+  QFETCH(QString, name);
+  QFETCH(QString, reason);
+  QTemporaryDir dir;
+  QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("taken")));
+  const PaperGrid grid = PaperGrid::Plain(QString(81, '5'));
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(dir.filePath(name));
+  SetUpPage(printer);
+  const bool painted = PaintPuzzlePage(printer, grid);
+  QVERIFY(!painted);
+  QCOMPARE(PrintFailure(printer, painted), reason.arg(dir.path()));
+
+  printer.setOutputFileName(dir.filePath(QStringLiteral("fine.pdf")));
+  QCOMPARE(PrintFailure(printer, PaintPuzzlePage(printer, grid)), std::nullopt);
+  QVERIFY(QFileInfo(dir.filePath(QStringLiteral("fine.pdf"))).size() > 0);
+}
+
+// The printer Qt gives when asked for the system's: where none is set up (as on the machines
+// the tests run on), a PDF writer with no file, whose painting fails; otherwise the system's
+// printer, named in the reason.
+void TestPaper::printerThatFailedSaysWhy() {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::NativeFormat);
+  if (printer.outputFormat() == QPrinter::NativeFormat) {
+    const std::optional<QString> failure = PrintFailure(printer, false);
+    QVERIFY(failure.has_value());
+    QVERIFY2(failure->contains(printer.printerName()), qPrintable(*failure));
+    return;
+  }
+  QVERIFY(printer.outputFileName().isEmpty());
+  const bool painted = PaintPuzzlePage(printer, PaperGrid::Plain(QString(81, '5')));
+  QVERIFY(!painted);
+  QCOMPARE(PrintFailure(printer, painted),
+           QStringLiteral("No printer is set up, and no file was named to print to."));
 }
 
 // The creator's puzzles one after another, as CreatePuzzle gives them to a creator seeded alike,

@@ -1,13 +1,11 @@
 // "Print puzzles..." through the real window: the dialog, the booklet as a PDF file or printed
 // through Qt's print dialog to a file, read back with the poppler tools; the puzzles checked
-// with norvane-cli (create, rate) and by a count of their solutions; and norvane-cli booklet,
-// which must give the same pages.
+// with norvane-cli (create, rate) and by a count of their solutions; a print that failed, told;
+// and norvane-cli booklet, which must give the same pages.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDialogButtonBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPrintDialog>
 #include <QProcess>
 #include <QProgressBar>
@@ -24,6 +22,7 @@
 #include "ui/commands_fixture.h"
 #include "ui/dialogs/booklet_dialog.h"
 #include "ui/modal_helpers.h"
+#include "ui/print_to_file.h"
 
 using namespace norvane::test;
 using norvane::BookletDialog;
@@ -114,6 +113,7 @@ class TestBooklet : public QObject, public WindowFixture {
 
   void pdfBookletHoldsUniquePuzzlesOfTheLevelAndTheirSolutions();
   void bookletGoesToThePrinterThroughThePrintDialog();
+  void failedPrintSaysWhy();
   void cancelledDialogMakesNoPuzzle();
   void cliRefusesBadOptions_data();
   void cliRefusesBadOptions();
@@ -206,11 +206,13 @@ void TestBooklet::pdfBookletHoldsUniquePuzzlesOfTheLevelAndTheirSolutions() {
     QVERIFY2(SolvesPuzzle(solutions[i], puzzles[i]), qPrintable(solutions[i]));
   }
 
-  // The puzzles of `create` with the same seed, in order, each rated level 3.
+  // The puzzles of `create` with the same seed, in order, each rated level 3 by a rating with a
+  // seed of its own, so that a run repeats.
   const CliRun created = RunCli({"create", "--level", "3", "--count", "12", "--seed", "7"});
   QCOMPARE(created.status, 0);
   QCOMPARE(created.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), puzzles);
-  const CliRun rated = RunCli({"rate"}, puzzles.join(QLatin1Char('\n')).toLatin1() + "\n");
+  const CliRun rated =
+      RunCli({"rate", "--seed", "7"}, puzzles.join(QLatin1Char('\n')).toLatin1() + "\n");
   QCOMPARE(rated.status, 0);
   const QStringList ratings = rated.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
   QCOMPARE(ratings.size(), 12);
@@ -240,14 +242,7 @@ void TestBooklet::bookletGoesToThePrinterThroughThePrintDialog() {
   Ask(1, 5, 2, false, [&](BookletDialog* dialog) {
     AnswerNextDialog<QPrintDialog>([&](QPrintDialog* print) {
       printDialog = true;
-      auto* printers = print->findChild<QComboBox*>(QStringLiteral("printers"));
-      auto* file = print->findChild<QLineEdit*>(QStringLiteral("filename"));
-      QVERIFY(printers && file);
-      printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
-      file->clear();
-      QTest::keyClicks(file, path);
-      QTest::mouseClick(print->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
-                        Qt::LeftButton);
+      PrintToFile(print, path);
     });
     QTest::mouseClick(dialog->PrintButton(), Qt::LeftButton);
   });
@@ -260,6 +255,30 @@ void TestBooklet::bookletGoesToThePrinterThroughThePrintDialog() {
   const CliRun created = RunCli({"create", "--level", "1", "--count", "5", "--seed", "7"});
   QCOMPARE(created.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts), puzzles);
   QVERIFY(!Window().Prog1()->isVisible());
+}
+
+// The print dialog accepts a file in a folder that is gone by the time the pages are painted:
+// the user is told that the puzzles were not printed, and why; the busy display ends.
+void TestBooklet::failedPrintSaysWhy() {
+  QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("out")));
+  const QString folder = dir_->filePath(QStringLiteral("out"));
+  bool printDialog = false;
+  Ask(2, 3, 1, true, [&](BookletDialog* dialog) {
+    AnswerNextDialog<QPrintDialog>([&](QPrintDialog* print) {
+      PrintToFile(print, folder + QStringLiteral("/booklet.pdf"));
+      printDialog = print->result() == QDialog::Accepted;
+      QVERIFY(QDir(folder).removeRecursively());
+    });
+    QTest::mouseClick(dialog->PrintButton(), Qt::LeftButton);
+  });
+  QVERIFY(printDialog);
+  QCOMPARE(Boxes().platform.size(), 1);
+  QCOMPARE(Boxes().platform.first().text,
+           QStringLiteral("The puzzles could not be printed.\n\nThe folder %1 does not exist.")
+               .arg(folder));
+  QVERIFY(!QFileInfo::exists(folder));
+  QVERIFY(!Window().Prog1()->isVisible());
+  QVERIFY(!Do().Busy());
 }
 
 // Cancelling makes nothing and draws nothing: the next Create New gives the generator's first

@@ -1,16 +1,13 @@
 // The puzzle on screen on paper, through the real window: "Export as PDF..." and "Print..."
 // (the print preview, then Qt's print dialog printing to a file), read back with the poppler
-// tools as a reader of the file would.
+// tools as a reader of the file would: the title, the level, the grid across the page's width,
+// on white paper with the program's symbols in their colour; and a failed print, told.
 #include <QAction>
-#include <QComboBox>
-#include <QDialogButtonBox>
 #include <QDir>
-#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -20,16 +17,34 @@
 #include "paper/puzzle_page.h"
 #include "ui/commands_fixture.h"
 #include "ui/modal_helpers.h"
+#include "ui/print_to_file.h"
 
 using namespace norvane::test;
 using norvane::Ink;
 
 namespace {
 
-// The grid's box on the page, in points: centred on the portrait page, the picture's size.
+// The grid's box on the page, in points: under the header, across the page between its margins.
 QRectF GridBoxOn(const QSizeF& page) {
-  const double side = norvane::kPuzzleGridPoints;
-  return QRectF(page.width() / 2 - side / 2, page.height() / 2 - side / 2, side, side);
+  const double m = norvane::kPageMarginPoints;
+  const QRectF area(0, 0, page.width() - 2 * m, page.height() - 2 * m);
+  return norvane::PuzzleGridBox(area, 1.0).translated(m, m);
+}
+
+// The lines of the page's text, each trimmed, empty ones left out.
+QStringList LinesOf(const QString& text) {
+  QStringList lines;
+  for (const QString& line : text.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+    if (!line.trimmed().isEmpty()) lines << line.trimmed();
+  return lines;
+}
+
+// Triggers the print preview's "Print" button.
+void PrintFromPreview(QPrintPreviewDialog* preview) {
+  for (QAction* action : preview->findChildren<QAction*>()) {
+    if (action->text() == QStringLiteral("Print")) return action->trigger();
+  }
+  preview->reject();
 }
 
 // Whether some pixel of area in image has colour (within a little, for the edges of glyphs).
@@ -58,8 +73,9 @@ class TestPaperCommands : public QObject, public WindowFixture {
   void menuHoldsThePaperCommands();
   void pdfHoldsTheTitleAndTheGridAsText_data();
   void pdfHoldsTheTitleAndTheGridAsText();
-  void pdfShowsEachSymbolInItsCellsColour();
+  void pdfIsWhitePaperWithTheProgramsSymbolsInTheirColour();
   void printGoesThroughThePreviewAndThePrintDialogToAFile();
+  void failedPrintSaysWhy();
   void existingFileIsReplacedOnlyWhenTheUserSaysSo_data();
   void existingFileIsReplacedOnlyWhenTheUserSaysSo();
   void failedPdfLeavesNoFileAndSaysWhy_data();
@@ -70,8 +86,10 @@ class TestPaperCommands : public QObject, public WindowFixture {
   // solve, the solver's.
   void Prepare(const QString& user, bool solve) {
     norvane::Game& game = Window().Puzzle();
-    game.WriteAll(kPuzzle);
-    game.GivensFromCells();
+    {
+      norvane::Game::Step step(game, QStringLiteral("Prepare"));
+      game.NewPuzzle(kPuzzle);
+    }
     for (int k = 1; k <= 81; ++k)
       if (user[k - 1] != QLatin1Char('0')) game.Write(k, user.mid(k - 1, 1));
     if (solve) Do().Solve_now();
@@ -121,7 +139,7 @@ void TestPaperCommands::menuHoldsThePaperCommands() {
 }
 
 void TestPaperCommands::pdfHoldsTheTitleAndTheGridAsText_data() {
-  QTest::addColumn<QString>("user");
+  QTest::addColumn<QString>("user");  // none: a puzzle of level 4 made by Create New
   QTest::addColumn<bool>("solve");
   QTest::addColumn<QString>("name");
   const QString none(81, QLatin1Char('0'));
@@ -130,16 +148,22 @@ void TestPaperCommands::pdfHoldsTheTitleAndTheGridAsText_data() {
   QString some = none;
   for (int k : {3, 4, 7, 8, 9}) some[k - 1] = kSolution[k - 1];
   QTest::newRow("the user's entries") << some << false << "entries";
+  QTest::newRow("created, with its level") << QString() << false << "created";
 }
 
-// One portrait page on the locale's paper (the tests' locale measures in metric: A4), the title
-// and then the 81 cells' digits in reading order, each in its cell, and no raster image.
+// One portrait page on the locale's paper (the tests' locale measures in metric: A4), the title,
+// the level label under it when a level is known, then the 81 cells' digits in reading order,
+// each in its cell of a grid as wide as the page between its margins, and no raster image.
 void TestPaperCommands::pdfHoldsTheTitleAndTheGridAsText() {
   QFETCH(QString, user);
   QFETCH(bool, solve);
   QFETCH(QString, name);
-  Prepare(user, solve);
+  if (user.isNull())
+    Window().findChild<QAction*>(QStringLiteral("mnuLev3"))->trigger();
+  else
+    Prepare(user, solve);
   const QString grid = Window().Puzzle().Grid();
+  const QString level = Window().Puzzle().Level();
   const QString written = ExportWithKeys(name);
   const QString path = name.endsWith(QStringLiteral(".PDF")) ? written : written + ".pdf";
   QCOMPARE(QDir(dir_->path()).entryList(QDir::Files), {QFileInfo(path).fileName()});
@@ -153,15 +177,26 @@ void TestPaperCommands::pdfHoldsTheTitleAndTheGridAsText() {
   QCOMPARE(PdfImages(path), QStringList());
 
   const QString text = PdfLayoutText(path);
-  const QString title = text.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed();
-  QCOMPARE(title, QStringLiteral("SuDoku"));
-  QCOMPARE(DigitsOf(text), QString(grid).remove(QLatin1Char('0')));
-  QCOMPARE(GridFromWords(PdfWords(path, 1), GridBoxOn(page)), grid);
+  const QStringList lines = LinesOf(text);
+  QCOMPARE(lines.first(), QStringLiteral("SuDoku"));
+  if (user.isNull()) {
+    QCOMPARE(level, QStringLiteral("Level : 4"));
+    QCOMPARE(lines[1], level);
+  } else {
+    QCOMPARE(level, QStringLiteral("Level : "));
+    QVERIFY2(!text.contains(QStringLiteral("Level")), qPrintable(text));
+  }
+  QCOMPARE(DigitsOf(QString(text).remove(QStringLiteral("Level : 4"))),
+           QString(grid).remove(QLatin1Char('0')));
+  const QRectF box = GridBoxOn(page);
+  QCOMPARE(box.width(), page.width() - 72);  // A4's width less two half-inch margins
+  QCOMPARE(GridFromWords(PdfWords(path, 1), box), grid);
 }
 
-// Givens and the user's entries black, the program's in its colour (the setting), on the cells'
-// colour.
-void TestPaperCommands::pdfShowsEachSymbolInItsCellsColour() {
+// Givens and the user's entries black, the program's in its colour (the setting), on white paper
+// although the screen's cells have a colour of their own; the grid's frame at the page's
+// margins.
+void TestPaperCommands::pdfIsWhitePaperWithTheProgramsSymbolsInTheirColour() {
   Prepare(QString(81, QLatin1Char('0')), true);
   norvane::Game& game = Window().Puzzle();
   game.Write(3, QString());  // cell 3 becomes the user's
@@ -173,9 +208,19 @@ void TestPaperCommands::pdfShowsEachSymbolInItsCellsColour() {
   const QImage image = PdfPageImage(path, 1, kDpi);
   QVERIFY(!image.isNull());
   const QColor program = norvane::ToQColor(kFontCol);
-  const QColor square = norvane::ToQColor(Window().CurrentSettings().SudSqrCol);
+  const QColor white(Qt::white);
+  QVERIFY(norvane::ToQColor(Window().CurrentSettings().SudSqrCol) != white);
   const QSizeF page = PdfPageSize(path, 1);
   const QRectF box = GridBoxOn(page);
+  // The frame on both sides, in the middle of the grid's height, and white paper outside it.
+  const int middle = qRound(box.center().y() * scale);
+  for (const double edge : {box.left(), box.right()}) {
+    const int x = qRound(edge * scale);
+    QVERIFY2(HasColour(image, QRect(x - 1, middle, 3, 1), Qt::black),
+             qPrintable(QString::number(x)));
+    const int outside = edge < box.center().x() ? x - 4 : x + 4;
+    QCOMPARE(image.pixelColor(outside, middle), white);
+  }
   int checked = 0;
   for (const PdfWord& word : PdfWords(path, 1)) {
     const QPointF c = word.box.center();
@@ -189,9 +234,9 @@ void TestPaperCommands::pdfShowsEachSymbolInItsCellsColour() {
              qPrintable(QStringLiteral("cell %1").arg(k)));
     QVERIFY2(!HasColour(image, glyph, programs ? QColor(Qt::black) : program),
              qPrintable(QStringLiteral("cell %1").arg(k)));
-    // Left of the symbol, inside its cell: the cell's colour.
+    // Left of the symbol, inside its cell: the paper's white.
     const QPoint beside(qRound((word.box.left() - 3) * scale), qRound(c.y() * scale));
-    QCOMPARE(image.pixelColor(beside), square);
+    QCOMPARE(image.pixelColor(beside), white);
     ++checked;
   }
   QCOMPARE(checked, 81);
@@ -207,19 +252,9 @@ void TestPaperCommands::printGoesThroughThePreviewAndThePrintDialogToAFile() {
     previewed = true;
     AnswerNextDialog<QPrintDialog>([&](QPrintDialog* dialog) {
       printDialog = true;
-      auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
-      auto* file = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
-      QVERIFY(printers && file);
-      printers->setCurrentIndex(printers->findText(QStringLiteral("Print to File (PDF)")));
-      file->clear();
-      QTest::keyClicks(file, path);
-      auto* buttons = dialog->findChild<QDialogButtonBox*>();
-      QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+      PrintToFile(dialog, path);
     });
-    for (QAction* action : preview->findChildren<QAction*>()) {
-      if (action->text() == QStringLiteral("Print")) return action->trigger();
-    }
-    preview->reject();
+    PrintFromPreview(preview);
   });
   Cell(1)->setFocus();
   Press(Qt::Key_P, Qt::ControlModifier);
@@ -230,6 +265,35 @@ void TestPaperCommands::printGoesThroughThePreviewAndThePrintDialogToAFile() {
   const QString text = PdfLayoutText(path);
   QCOMPARE(text.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed(), QStringLiteral("SuDoku"));
   QCOMPARE(DigitsOf(text), kSolution);
+  QVERIFY(Boxes().platform.isEmpty());
+  QVERIFY(!Do().Busy());
+}
+
+// The print dialog accepts a file in a folder that is gone by the time the pages are painted:
+// the user is told that the puzzle was not printed, and why.
+void TestPaperCommands::failedPrintSaysWhy() {
+  Prepare(QString(81, QLatin1Char('0')), false);
+  QVERIFY(QDir(dir_->path()).mkdir(QStringLiteral("out")));
+  const QString folder = dir_->filePath(QStringLiteral("out"));
+  const QString path = folder + QStringLiteral("/printed.pdf");
+  bool printDialog = false;
+  AnswerNextDialog<QPrintPreviewDialog>([&](QPrintPreviewDialog* preview) {
+    AnswerNextDialog<QPrintDialog>([&](QPrintDialog* dialog) {
+      PrintToFile(dialog, path);
+      printDialog = dialog->result() == QDialog::Accepted;
+      QVERIFY(QDir(folder).removeRecursively());
+    });
+    PrintFromPreview(preview);
+  });
+  Cell(1)->setFocus();
+  Press(Qt::Key_P, Qt::ControlModifier);
+  QVERIFY(printDialog);
+  QCOMPARE(Boxes().platform.size(), 1);
+  QCOMPARE(Boxes().platform.first().text,
+           QStringLiteral("The puzzle could not be printed.\n\nThe folder %1 does not exist.")
+               .arg(folder));
+  QCOMPARE(Boxes().platform.first().icon, norvane::BoxIcon::Exclamation);
+  QVERIFY(!QFileInfo::exists(folder));
   QVERIFY(!Do().Busy());
 }
 

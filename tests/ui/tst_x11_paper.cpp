@@ -1,6 +1,7 @@
 // The paper commands of the real program on a real X server, driven through its menus with
-// xdotool: the solved puzzle exported as a PDF file, the print preview, and a booklet of new
-// puzzles made through the booklet dialog. The files are read back with the poppler tools.
+// xdotool: the solved puzzle exported as a PDF file, a new puzzle exported with its level, the
+// print preview, and a booklet of new puzzles made through the booklet dialog. The files are read
+// back with the poppler tools.
 //
 // Set NORVANE_SHOT_DIR to a folder to keep the rendered pages (the puzzle's page, a booklet page,
 // the solution page) and photographs of the booklet dialog and the print preview.
@@ -22,7 +23,7 @@ const QString kPdfDialog = QStringLiteral("Enter the name of the PDF file:");
 constexpr int kSolve = 4;
 
 // The items of the SuDoku menu, counted with Down from the top (separators are skipped).
-enum MenuItem { kPrint = 4, kExportPdf = 5, kPrintBooklet = 6 };
+enum MenuItem { kCreateNew = 3, kPrint = 4, kExportPdf = 5, kPrintBooklet = 6 };
 
 }  // namespace
 
@@ -34,18 +35,19 @@ class tst_x11_paper : public QObject {
   void cleanupTestCase();
 
   void solvedPuzzleExportedAsPdfThroughTheMenu();
+  void newPuzzleExportedWithItsLevel();
   void printPreviewOpensFromTheMenu();
   void bookletMadeThroughTheMenuAndItsDialog();
 
  private:
   // Opens the SuDoku menu with a click on its title in the menu bar (above the toolbar strip)
-  // and chooses item with the keys.
-  void Choose(MenuItem item) {
+  // and chooses item with the keys; then, in a submenu, the keys of then.
+  void Choose(MenuItem item, QStringList then = {QStringLiteral("Return")}) {
     Click(program_.Client() + QPoint(25, -24));
     QTest::qWait(300);
     QStringList keys;
     for (int i = 0; i < item; ++i) keys << QStringLiteral("Down");
-    PressKeys(keys << QStringLiteral("Return"));
+    PressKeys(keys + then);
   }
   bool WaitForFile(const QString& path) {
     return WaitFor([&] { return QFileInfo(path).size() > 0; }, path, error_);
@@ -80,6 +82,24 @@ void tst_x11_paper::solvedPuzzleExportedAsPdfThroughTheMenu() {
   QCOMPARE(text.trimmed().section(QLatin1Char('\n'), 0, 0).trimmed(), QStringLiteral("SuDoku"));
   QCOMPARE(DigitsOf(text), kSolution);
   KeepShot(PdfPageImage(path + ".pdf", 1, 100), QStringLiteral("paper-puzzle-page.png"));
+}
+
+// Create New > Level > 4, then Export as PDF: the level label is printed under the title.
+void tst_x11_paper::newPuzzleExportedWithItsLevel() {
+  Choose(kCreateNew, {QStringLiteral("Right"), QStringLiteral("Right"), QStringLiteral("Down"),
+                      QStringLiteral("Down"), QStringLiteral("Down"), QStringLiteral("Return")});
+  QVERIFY2(WaitFor([this] { return FilledCells(Screen(), program_.Box()) < 81; },
+                   QStringLiteral("the new puzzle"), error_),
+           qPrintable(error_));
+  Choose(kExportPdf);
+  const QString path = program_.FilePath(QStringLiteral("level.pdf"));
+  QVERIFY2(AcceptFileDialog(kPdfDialog, path, error_), qPrintable(error_));
+  QVERIFY2(WaitForFile(path), qPrintable(error_));
+  const QStringList lines = PdfLayoutText(path).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+  QVERIFY(lines.size() > 2);
+  QCOMPARE(lines[0].trimmed(), QStringLiteral("SuDoku"));
+  QCOMPARE(lines[1].trimmed(), QStringLiteral("Level : 4"));
+  KeepShot(PdfPageImage(path, 1, 100), QStringLiteral("paper-level-page.png"));
 }
 
 void tst_x11_paper::printPreviewOpensFromTheMenu() {

@@ -6,13 +6,12 @@
 #include "game/game.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
+#include "ui/main/overwrite_prompt.h"
 #include "ui/msgbox/platform_box.h"
 
 namespace norvane {
 namespace {
 
-constexpr std::uint32_t kOpenFlags = 6148;  // the file and its folder must exist
-constexpr std::uint32_t kSaveFlags = 2052;  // the folder must exist
 const char kFilter[] = "SuDoku file (*.sud)";
 
 }  // namespace
@@ -20,7 +19,7 @@ const char kFilter[] = "SuDoku file (*.sud)";
 void Commands::Open() {
   if (busy_) return;
   const std::optional<QString> fileName = OpenSaveDialog(
-      kOpenFlags, view_.DialogOwner(), app_folder_,
+      kOpenDialogFlags, view_.DialogOwner(), app_folder_,
       QStringLiteral(" Select a SuDoku file to open:"), QString::fromLatin1(kFilter), false);
   if (!fileName) return;
   LoadPuzzleFile(*fileName);
@@ -48,7 +47,7 @@ void Commands::LoadPuzzleFile(const QString& path) {
 
 void Commands::Save() {
   const std::optional<QString> fileName = OpenSaveDialog(
-      kSaveFlags, view_.DialogOwner(), app_folder_,
+      kSaveDialogFlags, view_.DialogOwner(), app_folder_,
       QStringLiteral(" Enter the name of the file to save:"), QString::fromLatin1(kFilter), true);
   if (!fileName) return;
   const QString path = SavePathFor(*fileName);
@@ -58,13 +57,7 @@ void Commands::Save() {
                   QStringLiteral("\n\nit is a folder, not a file"));
     return;
   }
-  if (QFileInfo::exists(path)) {
-    const int answer = ShowPlatformBox(
-        view_.DialogOwner(),
-        {QStringLiteral("File already exists\r\rDo you wish to overwrite this file."),
-         QStringLiteral("File Exists"), BoxIcon::Stop, BoxButtons::YesNo});
-    if (answer != kAnswerYes) return;
-  }
+  if (!MayReplaceFile(view_.DialogOwner(), path)) return;
   // The old file stays until the new one is complete.
   const SaveOutcome saved = WritePuzzleFile(path, cells);
   if (!saved.ok) {

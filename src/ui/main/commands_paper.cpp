@@ -1,5 +1,4 @@
 // The puzzle on paper (printed, or as a PDF file) and booklets of new puzzles.
-#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -11,11 +10,12 @@
 #include "graphics/colours.h"
 #include "paper/booklet_pages.h"
 #include "paper/pdf_file.h"
+#include "paper/print_failure.h"
 #include "paper/puzzle_page.h"
 #include "ui/dialogs/booklet_dialog.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
-#include "ui/msgbox/platform_box.h"
+#include "ui/main/overwrite_prompt.h"
 
 namespace norvane {
 namespace {
@@ -23,14 +23,18 @@ namespace {
 constexpr char kBookletBusy[] = "Creating puzzles - Please Wait";
 constexpr int kCreationShare = 80;  // of the booklet's progress; the pages take the rest
 
+// The level label ("Level : 4") as printed under the title; empty while no level is known (the
+// label reads "Level : ").
+QString LevelOnPaper(const QString& label) {
+  return label.section(QLatin1Char(':'), 1).trimmed().isEmpty() ? QString() : label.trimmed();
+}
+
 }  // namespace
 
 PaperGrid Commands::GridOnPaper() const {
   const Settings& settings = view_.CurrentSettings();
   PaperGrid grid;
   grid.symbols = game_.Grid();
-  grid.box = ToQColor(settings.SudBackCol);
-  grid.cell = ToQColor(settings.SudSqrCol);
   for (int k = 1; k <= game_.CellCount(); ++k)
     grid.inks << (game_.InkOf(k) == Ink::Program ? ToQColor(settings.SudFontCol) : Qt::black);
   return grid;
@@ -44,13 +48,7 @@ std::optional<QString> Commands::AskPdfPath() {
       QStringLiteral(" Enter the name of the PDF file:"), QStringLiteral("PDF file (*.pdf)"), true);
   if (!fileName) return std::nullopt;
   const QString path = WithPdfSuffix(*fileName);
-  if (QFileInfo::exists(path)) {
-    const int answer = ShowPlatformBox(
-        view_.DialogOwner(),
-        {QStringLiteral("File already exists\r\rDo you wish to overwrite this file."),
-         QStringLiteral("File Exists"), BoxIcon::Stop, BoxButtons::YesNo});
-    if (answer != kAnswerYes) return std::nullopt;
-  }
+  if (!MayReplaceFile(view_.DialogOwner(), path)) return std::nullopt;
   return path;
 }
 
@@ -60,28 +58,32 @@ void Commands::ShowPdfError(const QString& path, const QString& reason) {
 }
 
 void Commands::Print() {
-  if (busy_) return;
-  BusyScope busy(busy_);
+  Game::Working busy(game_);
   const PaperGrid grid = GridOnPaper();
+  const QString level = LevelOnPaper(game_.Level());
   QPrinter printer(QPrinter::HighResolution);
   SetUpPage(printer);
+  // The preview paints its pages, and the printer's once the print dialog was accepted.
+  std::optional<QString> failure;
   QPrintPreviewDialog preview(&printer, view_.DialogOwner());
-  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested,
-                   [&grid](QPrinter* target) { PaintPuzzlePage(*target, grid); });
+  QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, [&](QPrinter* target) {
+    if (auto reason = PrintFailure(*target, PaintPuzzlePage(*target, grid, level)))
+      failure = reason;
+  });
   preview.exec();
+  if (failure) ShowFileError(QStringLiteral("The puzzle could not be printed.\n\n") + *failure);
 }
 
 void Commands::ExportPdf() {
-  if (busy_) return;
-  BusyScope busy(busy_);
+  Game::Working busy(game_);
   const std::optional<QString> path = AskPdfPath();
   if (!path) return;
-  if (const auto error = WritePuzzlePdf(*path, GridOnPaper())) ShowPdfError(*path, *error);
+  const QString level = LevelOnPaper(game_.Level());
+  if (const auto error = WritePuzzlePdf(*path, GridOnPaper(), level)) ShowPdfError(*path, *error);
 }
 
 void Commands::PrintBooklet() {
-  if (busy_) return;
-  BusyScope busy(busy_);
+  Game::Working busy(game_);
   BookletDialog dialog(view_.DialogOwner());
   if (dialog.exec() != QDialog::Accepted) return;
   const BookletOptions options = dialog.Options();
@@ -99,9 +101,10 @@ void Commands::PrintBooklet() {
   QPrintDialog print(&printer, view_.DialogOwner());
   if (print.exec() != QDialog::Accepted) return;
   const std::vector<BookletPuzzle> puzzles = CreateBooklet(options);
-  const bool printed = PaintBooklet(printer, puzzles, options, PagesProgress());
+  const bool painted = PaintBooklet(printer, puzzles, options, PagesProgress());
   host_.ShowProgress({}, false, 0);
-  if (!printed) ShowFileError(QStringLiteral("The puzzles could not be printed."));
+  if (const auto failure = PrintFailure(printer, painted))
+    ShowFileError(QStringLiteral("The puzzles could not be printed.\n\n") + *failure);
 }
 
 std::vector<BookletPuzzle> Commands::CreateBooklet(const BookletOptions& options) {
