@@ -57,6 +57,7 @@ void DrawGrid(QPainter& painter, const QRectF& box, const PaperGrid& grid, doubl
   const QRectF square(box.topLeft(), QSizeF(box.width(), box.width()));
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, false);
+  painter.fillRect(square, Qt::white);
 
   const QPen line(Qt::black, std::max(kLine * unit, minimumLine));
   painter.setFont(SymbolFont(unit));
@@ -64,6 +65,9 @@ void DrawGrid(QPainter& painter, const QRectF& box, const PaperGrid& grid, doubl
     for (int column = 0; column < n; ++column) {
       const QRectF cell(square.left() + CellStart(column, block) * unit,
                         square.top() + CellStart(row, block) * unit, kCell * unit, kCell * unit);
+      // White as the paper; it also covers the part of the neighbour's border line that the two
+      // cells share, which keeps the line as thin as the window's.
+      painter.fillRect(cell, Qt::white);
       painter.setPen(line);
       painter.setBrush(Qt::NoBrush);
       painter.drawRect(cell);

@@ -16,8 +16,8 @@ class QPainter;
 
 namespace norvane {
 
-// What one grid shows: the symbols and the colour each is printed in. Nothing is filled: the
-// box and the cells are the paper's colour, whatever colours the screen gives them.
+// What one grid shows: the symbols and the colour each is printed in. The box and the cells are
+// white, as the paper is, whatever colours the screen gives them.
 struct PaperGrid {
   QString symbols;     // a GridString: cell 1 first, "0" for an empty cell
   QList<QColor> inks;  // per cell, the colour of its symbol; missing entries print black
