@@ -6,12 +6,17 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPushButton>
 #include <QScreen>
 #include <QShortcut>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <utility>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "ui/explain/step_grid.h"
 #include "ui/explain/step_list.h"
@@ -35,6 +40,14 @@ QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
   button->setObjectName(QString::fromLatin1(name));
   button->setAutoDefault(false);
   return button;
+}
+
+// Hands the memory of a trace let go back to the system, which glibc would otherwise keep for
+// the process: a long solve's steps run to tens of megabytes.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
 }
 
 }  // namespace
@@ -108,6 +121,11 @@ ExplainPanel::ExplainPanel(const QString& alphabet, QWidget* parent)
   outcome_->setFixedWidth(grid_->sizeHint().width());
 }
 
+ExplainPanel::~ExplainPanel() {
+  list_->SetTrace(SolveTrace(), static_cast<int>(alphabet_.size()));  // now, not after the views
+  ReturnFreedMemory();
+}
+
 // The owner's frame tells how much the window manager adds around a window.
 void ExplainPanel::PlaceBeside(const QWidget* owner) {
   const QWidget* main = owner->window();
@@ -143,6 +161,7 @@ void ExplainPanel::ShowNothing(const QString& text) {
 
 void ExplainPanel::Clear() {
   list_->SetTrace(SolveTrace(), static_cast<int>(alphabet_.size()));
+  ReturnFreedMemory();
   grid_->Show({}, QString(), alphabet_, {}, 0);
   given_.clear();
   note_->clear();
@@ -209,7 +228,10 @@ void ExplainPanel::ShowRow(int row) {
 
 void ExplainPanel::Copy() {
   if (list_->Trace().puzzle.empty()) return;
-  QGuiApplication::clipboard()->setText(CopyText(list_->Trace()));
+  // As UTF-8 bytes: half the memory of the same text held as a QString.
+  QMimeData* text = new QMimeData;
+  text->setData(QStringLiteral("text/plain"), CopyText(list_->Trace()));
+  QGuiApplication::clipboard()->setMimeData(text);
 }
 
 void ExplainPanel::EnterCurrent() {

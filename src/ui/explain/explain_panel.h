@@ -37,6 +37,7 @@ class ExplainPanel : public QWidget {
 
   // The steps will be shown on a grid written in alphabet.
   explicit ExplainPanel(const QString& alphabet, QWidget* parent = nullptr);
+  ~ExplainPanel() override;
 
   // Gives the window its place beside owner's window and a size that fits owner's screen.
   void PlaceBeside(const QWidget* owner);

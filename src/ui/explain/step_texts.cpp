@@ -155,15 +155,19 @@ QString SolutionsNote(int found, bool finished) {
       "exactly one is not known.");
 }
 
-QString CopyText(const SolveTrace& trace) {
-  std::string text;
+QByteArray CopyText(const SolveTrace& trace) {
+  const QByteArray outcome = OutcomeText(trace).toUtf8();
+  qsizetype size = outcome.size() + 1;
+  for (int i = 0; i < trace.StepCount(); ++i)
+    size += QByteArray::number(i + 1).size() + 2 +
+            static_cast<qsizetype>(trace.Step(i).text.size()) + 1;
+  QByteArray text;
+  text.reserve(size);
   for (int i = 0; i < trace.StepCount(); ++i) {
-    text += std::to_string(i + 1);
-    text += ". ";
-    text += trace.Step(i).text;
-    text += '\n';
+    const std::string_view line = trace.Step(i).text;
+    text.append(QByteArray::number(i + 1)).append(". ");
+    text.append(line.data(), static_cast<qsizetype>(line.size())).append('\n');
   }
-  return Text(text) + OutcomeText(trace) + u'\n';
+  return text.append(outcome).append('\n');
 }
-
 }  // namespace norvane

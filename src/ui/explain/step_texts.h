@@ -3,6 +3,7 @@
 // Nothing here works out a step; it only puts into words what the engine reported.
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <vector>
 
@@ -35,7 +36,7 @@ QString SolutionsNote(int found, bool finished);
 QString GridOf(const std::vector<Mask>& masks, const QString& puzzle, const QString& alphabet);
 
 // One line per step as the list numbers it, "12. " and the step's text as the trace prints it,
-// then the outcome.
-QString CopyText(const SolveTrace& trace);
+// then the outcome: UTF-8 text, built in one piece (it runs to megabytes for a long solve).
+QByteArray CopyText(const SolveTrace& trace);
 
 }  // namespace norvane
