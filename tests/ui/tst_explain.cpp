@@ -6,6 +6,7 @@
 // server, the clipboard is read by another program (xclip).
 #include <QAction>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include "ui/commands_fixture.h"
@@ -427,6 +429,7 @@ void TestExplain::anyPuzzleIsExplained() {
 void TestExplain::theWindowFollowsThePuzzle_data() {
   QTest::addColumn<QString>("command");
   QTest::newRow("Create New") << "create";
+  QTest::newRow("Open") << "open";
   QTest::newRow("Paste") << "paste";
   QTest::newRow("Clear") << "clear";
   QTest::newRow("Undo of Create New") << "undo";
@@ -447,6 +450,14 @@ void TestExplain::theWindowFollowsThePuzzle() {
 
   if (command == QLatin1String("create")) {
     Do().CreateNew(4);
+  } else if (command == QLatin1String("open")) {
+    QTemporaryDir folder;
+    QFile file(folder.filePath(QStringLiteral("puzzle.sud")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kPuzzle.toLatin1() + "\r\n");
+    file.close();
+    Do().LoadPuzzleFile(file.fileName());
+    QCOMPARE(Window().Puzzle().Puzzle(), kPuzzle);
   } else if (command == QLatin1String("paste")) {
     QGuiApplication::clipboard()->setText(kPuzzle);
     Do().PastePuzzle();
