@@ -50,7 +50,7 @@ ExplainPanel* PanelFor(QWidget* owner, Game& game, Commands& commands) {
 // left as it is. The window follows the puzzle: when another puzzle replaces it, it closes.
 void Commands::ExplainSolve() {
   const QString given = game_.Puzzle();
-  const QString puzzle = IsBlank(given) ? game_.Grid() : given;
+  const QString puzzle = game_.HasPuzzle() ? given : game_.Grid();
   QWidget* owner = view_.DialogOwner();
   if (ExplainPanel* old = ShownPanel(owner)) old->Clear();  // its steps go before new ones come
   if (IsBlank(puzzle)) {
@@ -76,7 +76,7 @@ void Commands::ExplainSolve() {
 void Commands::EnterExplainedStep(const QString& puzzle, const QString& grid) {
   if (game_.Busy() || puzzle.size() != game_.CellCount() || grid.size() != game_.CellCount())
     return;
-  if (!IsBlank(game_.Puzzle()) && puzzle != game_.Puzzle()) return;
+  if (game_.HasPuzzle() && puzzle != game_.Puzzle()) return;
   Game::Step step(game_, QStringLiteral("Explained step"));
   auto isOwn = [&puzzle](int k) { return puzzle[k - 1] != u'0'; };
   auto wanted = [&](int k) { return isOwn(k) ? puzzle.mid(k - 1, 1) : grid.mid(k - 1, 1); };
