@@ -142,8 +142,7 @@ int main(int argc, char** argv) {
   file.close();
   auto load = [&] {
     commands.Clear_Grid(true);
-    game.WriteAll(kPuzzle);
-    game.GivensFromCells();
+    game.NewPuzzle(kPuzzle);
   };
   const Measure measures[] = {
       {"Solve", load, [&] { commands.Solve_now(); }, false},

@@ -1,6 +1,7 @@
 // The kept game's reader on arbitrary bytes:
-//  - an accepted text is the writer's text of the game read, up to the order of its keys (the
-//    reader takes nothing but canonical values);
+//  - an accepted text of the current version is the writer's text of the game read, up to the
+//    order of its keys (the reader takes nothing but canonical values); one of the first
+//    version is written as the current one;
 //  - the game read, written and read again, is the same game;
 //  - every game read is one the program could show: its cells and notes fit the grid.
 //
@@ -21,8 +22,9 @@ using norvane::KeptGame;
 
 // text with the lines after the first put in the writer's order of keys.
 QByteArray InWritersOrder(const QByteArray& text) {
-  static const QList<QByteArray> kOrder = {"symbols ", "inks ",    "notes ", "givens ",
-                                           "level ",   "elapsed ", "hints "};
+  static const QList<QByteArray> kOrder = {"symbols ", "inks ",  "notes ",  "givens ",
+                                           "reset ",   "level ", "elapsed ", "clock ",
+                                           "hints ",   "checks ", "solver "};
   QList<QByteArray> lines = text.split('\n');
   QByteArray ordered = lines.takeFirst() + '\n';
   for (const QByteArray& key : kOrder) {
@@ -40,6 +42,7 @@ void CheckFits(const KeptGame& game, int blockSize) {
   FUZZ_CHECK(static_cast<int>(s.inks.size()) == count);
   FUZZ_CHECK(static_cast<int>(s.notes.size()) == count);
   FUZZ_CHECK(s.givens.size() == count);
+  FUZZ_CHECK(s.reset.size() == count);
   const QString alphabet = norvane::SymbolAlphabetFor(blockSize);
   for (int k = 1; k <= count; ++k) {
     FUZZ_CHECK(s.IsEmpty(k) ||
@@ -48,8 +51,11 @@ void CheckFits(const KeptGame& game, int blockSize) {
     FUZZ_CHECK(s.IsEmpty(k) || s.notes[k - 1] == 0);
   }
   FUZZ_CHECK(s.level.size() <= norvane::kKeptLevelLimit);
-  FUZZ_CHECK(game.elapsedMs >= 0 && game.elapsedMs <= norvane::kKeptElapsedLimit);
-  FUZZ_CHECK(game.hintsUsed >= 0 && game.hintsUsed <= norvane::kKeptHintsLimit);
+  const norvane::SessionRecord& session = game.session;
+  FUZZ_CHECK(session.elapsedMs >= 0 && session.elapsedMs <= norvane::kKeptElapsedLimit);
+  FUZZ_CHECK(session.hints >= 0 && session.hints <= norvane::kKeptHintsLimit);
+  FUZZ_CHECK(session.checks >= 0 && session.checks <= norvane::kKeptHintsLimit);
+  FUZZ_CHECK(session.started || !session.finished);
 }
 
 }  // namespace
@@ -62,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::optional<KeptGame> game = norvane::ReadKeptGame(text, blockSize);
   if (!game) return 0;
   const QByteArray written = norvane::WriteKeptGame(*game);
-  FUZZ_CHECK(InWritersOrder(text) == written);
+  if (text.startsWith("NorvaneGame 2\n")) FUZZ_CHECK(InWritersOrder(text) == written);
   const std::optional<KeptGame> again = norvane::ReadKeptGame(written, blockSize);
   FUZZ_CHECK(again.has_value());
   FUZZ_CHECK(*again == *game);

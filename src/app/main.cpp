@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "app/termination.h"
 #include "creation/creator.h"
 #include "creation/random.h"
 #include "engine/engine.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   window.SetAppFolder(places.Portable ? startup->AppFolder : norvane::UserDocumentsFolder());
   window.SetIniPath(startup->IniPath);
   window.RestoreKeptGame();
+  norvane::CloseWindowsOnTermination(&window);
   window.show();
   return app.exec();
 }

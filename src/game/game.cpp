@@ -178,7 +178,7 @@ Game::Step::~Step() {
 void Game::Record(const PuzzleState& before, const SessionRecord& sessionBefore,
                   const QString& name) {
   const bool replaced = std::exchange(replacing_, false);
-  if (state_ == before && !replaced) return;
+  if (state_ == before && (!replaced || session_.Record() == sessionBefore)) return;
   if (state_.LooksLike(before) && !replaced) {
     if (done_ > 0) steps_[done_ - 1].after = state_;
     if (CanRedo()) steps_[done_].before = state_;

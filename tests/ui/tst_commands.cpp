@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include "ui/commands_fixture.h"
+#include "ui/main/command_actions.h"
 
 using norvane::BalloonButtons;
 using norvane::BalloonIcon;
@@ -166,7 +167,9 @@ void TestCommands::resetAfterSolveLeavesTheGivens() {
     if (kPuzzle[k - 1] != QLatin1Char('0')) QCOMPARE(Cell(k)->TextColour(), 0u);
   }
   QCOMPARE(QApplication::focusWidget(), Cell(1));
-  QCOMPARE(Window().Puzzle().Givens(), kPuzzle);
+  // A typed grid is no puzzle as given until declared: Solve moved only the reset point.
+  QCOMPARE(Window().Puzzle().ResetPoint(), kPuzzle);
+  QVERIFY(!Window().Puzzle().HasPuzzle());
 }
 
 void TestCommands::resetRightAfterStartUpLeavesAnEmptyGrid() {
@@ -293,19 +296,23 @@ void TestCommands::settingSwitchesTheBalloonShadow() {
     QVERIFY2(box.shadow == !noShadow, qPrintable(box.caption));
 }
 
-// Every engine command given while a solve runs is ignored; the solve finishes undisturbed.
+// Whatever the user does while a solve runs is held back by the one busy gate: every command,
+// every level, a digit typed into the grid, a right click, a note; the solve finishes undisturbed
+// and nothing typed meanwhile is applied afterwards.
 void TestCommands::engineCommandsWaitForARunningSolve() {
   Enter(kPuzzle);
   bool busy = false;
   QTimer::singleShot(0, this, [&] {  // arrives at the solve's first yield
     busy = Do().Busy();
-    Do().Clear_Grid(true);
-    Do().Reset_Grid();
-    Do().Show_Hint();
-    Do().CreateNew(3);
-    Do().Test_Level();
-    Do().LoadPuzzleFile(QStringLiteral("/nonexistent/x.sud"));
-    Do().Solve_now();
+    auto& actions = Window().Actions();
+    for (int c = 0; c < norvane::kCommandCount; ++c) {
+      const auto command = static_cast<norvane::Command>(c);
+      if (command != norvane::Command::Quit) actions.Get(command)->trigger();
+    }
+    for (int level = 0; level < norvane::kLevelCount; ++level) actions.Level(level)->trigger();
+    QTest::keyClick(Cell(3), Qt::Key_1);
+    QTest::keyClick(Cell(3), Qt::Key_4, Qt::ControlModifier);
+    QTest::mouseClick(Cell(3), Qt::RightButton);
   });
   Do().Solve_now();
   QVERIFY(busy);
@@ -314,7 +321,8 @@ void TestCommands::engineCommandsWaitForARunningSolve() {
   QVERIFY(Boxes().platform.isEmpty());
   QCOMPARE(Shown(), kSolution);
   QCOMPARE(Level(), QStringLiteral("Level : "));
-  QCOMPARE(Window().Puzzle().Givens(), kPuzzle);
+  QCOMPARE(Window().Puzzle().Notes(3), 0);
+  QCOMPARE(Window().Puzzle().UndoText(), QStringLiteral("Solve"));
 }
 
 void TestCommands::closeDuringASolveWaitsForIt() {

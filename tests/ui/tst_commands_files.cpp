@@ -272,8 +272,9 @@ void TestCommandsFiles::openRefusesWrongLengths() {
   QCOMPARE(Boxes().platform[0].text, QStringLiteral("Illigal puzzle file"));
   QCOMPARE(Boxes().platform[0].caption, Window().windowTitle());
   QCOMPARE(Boxes().platform[0].icon, BoxIcon::None);
-  QCOMPARE(Shown(), QString(81, QLatin1Char('0')));
-  QCOMPARE(Level(), QStringLiteral("Level : "));
+  // A failed Open changes nothing.
+  QCOMPARE(Shown(), kPuzzle);
+  QCOMPARE(Level(), QStringLiteral("Level : 2"));
 }
 
 void TestCommandsFiles::openReadsTheRowLayout() {

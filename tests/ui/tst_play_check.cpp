@@ -70,6 +70,10 @@ class TestPlayCheck : public QObject, public norvane::test::WindowFixture {
   }
   void StartRun() {
     Open();
+    StartKeeping();
+  }
+  // As the program starts: the settings file, then the kept game claimed and restored.
+  void StartKeeping() {
     Window().SetIniPath(IniPath());
     Window().RestoreKeptGame();
   }
@@ -218,7 +222,7 @@ void TestPlayCheck::clearSetsTheTimeBackUntilTheNextEntry() {
 }
 
 void TestPlayCheck::gameInProgressComesBackAfterClosing() {
-  Window().SetIniPath(IniPath());
+  StartKeeping();
   Load(kPuzzle);
   TypeAt(3, QStringLiteral("4"));
   Press(Qt::Key_2, Qt::ControlModifier);  // the focus moved on to A4
@@ -238,7 +242,7 @@ void TestPlayCheck::gameInProgressComesBackAfterClosing() {
 }
 
 void TestPlayCheck::blankGridStartsBlank() {
-  Window().SetIniPath(IniPath());
+  StartKeeping();
   Load(kPuzzle);
   Restart();
   QCOMPARE(Shown(), kPuzzle);
@@ -256,6 +260,7 @@ void TestPlayCheck::damagedKeptFileGivesABlankGridAndANote() {
       QByteArray(70000, 'x'),
       QByteArray("\x89PNG\r\n\x1a\n", 8),
   };
+  int setAside = 0;
   for (const QByteArray& bytes : damaged) {
     CloseRun();
     QFile file(KeptPath());
@@ -268,18 +273,48 @@ void TestPlayCheck::damagedKeptFileGivesABlankGridAndANote() {
     QVERIFY2(Window().lbprog()->text().contains(QStringLiteral("kept game")),
              qPrintable(Window().lbprog()->text()));
     QVERIFY(Window().lbprog()->toolTip().startsWith(KeptPath()));
+    // Set aside under a name of its own, never overwritten: a new game goes to the usual name.
+    QVERIFY(!QFile::exists(KeptPath()));
+    const QStringList aside = QDir(ini_dir_->path())
+                                  .entryList({QStringLiteral("SuDoku.game.unreadable-*")},
+                                             QDir::Files);
+    QCOMPARE(aside.size(), ++setAside);
+    QVERIFY2(Window().lbprog()->toolTip().contains(QStringLiteral("SuDoku.game.unreadable-")),
+             qPrintable(Window().lbprog()->toolTip()));
+    Load(kPuzzle);
+    CloseRun();
+    StartRun();
+    QCOMPARE(Shown(), kPuzzle);
+    int holding = 0;
+    for (const QString& name : aside) {
+      QFile kept(QDir(ini_dir_->path()).filePath(name));
+      QVERIFY(kept.open(QIODevice::ReadOnly));
+      if (kept.readAll() == bytes) ++holding;
+    }
+    QCOMPARE(holding, 1);
   }
 }
 
-// A folder in the file's place: the user is told which file and why, and the window closes.
+// A folder in the file's place: the status strip says at the start that no game is kept, the
+// window closes without a word, and the folder with what it holds is still there.
 void TestPlayCheck::keptFileThatCannotBeWrittenIsTold() {
-  Window().SetIniPath(IniPath());
   QVERIFY(QDir().mkpath(KeptPath()));
+  QFile inside(KeptPath() + QStringLiteral("/keep-me.txt"));
+  QVERIFY(inside.open(QIODevice::WriteOnly));
+  inside.write("mine");
+  inside.close();
+  StartKeeping();
+  QVERIFY(Window().lbprog()->isVisible());
+  QVERIFY2(Window().lbprog()->toolTip().startsWith(KeptPath()),
+           qPrintable(Window().lbprog()->toolTip()));
+  QVERIFY(Window().KeptPath().isEmpty());
   Load(kPuzzle);
   Window().close();
   QVERIFY(!Window().isVisible());
-  QCOMPARE(Boxes().platform.size(), 1);
-  QVERIFY2(Boxes().platform[0].text.contains(KeptPath()), qPrintable(Boxes().platform[0].text));
+  QVERIFY(Boxes().platform.isEmpty());
+  QVERIFY(QFileInfo(KeptPath()).isDir());
+  QVERIFY(inside.open(QIODevice::ReadOnly));
+  QCOMPARE(inside.readAll(), QByteArray("mine"));
 }
 
 QTEST_MAIN(TestPlayCheck)

@@ -3,9 +3,10 @@
 // with the model's invariants checked after every one:
 //   - the cells, their colours and the level label show exactly the model;
 //   - Undo then Redo gives the same model back;
-//   - Reset shows the givens and nothing else, the givens in black;
-//   - typing, the pop-up and Reset leave the givens alone; Solve and Hint take the cells they
-//     load as givens; Create New, Open, Paste and Clear put in the givens of what they show.
+//   - Reset shows its reset point and nothing else, in black;
+//   - no command but those that replace the puzzle changes the givens (the puzzle as given);
+//     Solve and Hint move the reset point to the cells they load; Create New, Open, Paste and
+//     Clear make what they show both the givens and the reset point.
 // A failure names the seed and the step. NORVANE_WALK_SEED and NORVANE_WALK_STEPS choose
 // another walk (scripts/random-walk.sh).
 #include <QTemporaryDir>
@@ -182,33 +183,36 @@ void TestRandomWalk::CheckInvariants(Kind kind, const PuzzleState& before, const
   const QString differs = norvane::test::CellsDifferFromModel(*this);
   QVERIFY2(differs.isEmpty(), qPrintable(where + QStringLiteral(": ") + differs));
 
+  const bool puzzleKept = after.givens == before.givens;
   switch (kind) {
     case Kind::Type:
     case Kind::Delete:
     case Kind::Popup:
-      QVERIFY2(after.givens == before.givens, qPrintable(where + ": the givens changed"));
+      QVERIFY2(puzzleKept, qPrintable(where + ": the givens changed"));
+      QVERIFY2(after.reset == before.reset, qPrintable(where + ": the reset point changed"));
       break;
     case Kind::Reset:
-      QVERIFY2(after.givens == before.givens, qPrintable(where + ": the givens changed"));
-      QVERIFY2(after.symbols == after.givens, qPrintable(where + ": more than the givens show"));
+      QVERIFY2(puzzleKept, qPrintable(where + ": the givens changed"));
+      QVERIFY2(after.symbols == after.reset, qPrintable(where + ": not the reset point shows"));
       for (int k = 1; k <= game.CellCount(); ++k) {
-        QVERIFY2(
-            game.Kind(k) == norvane::CellKind::Given || game.Kind(k) == norvane::CellKind::Empty,
-            qPrintable(where + QStringLiteral(": cell %1 is no given").arg(k)));
+        QVERIFY2(game.State().IsEmpty(k) || game.InkOf(k) == norvane::Ink::Black,
+                 qPrintable(where + QStringLiteral(": cell %1 is not black").arg(k)));
       }
       break;
     case Kind::Solve:
     case Kind::Hint:
-      QVERIFY2(after.givens == before.symbols,
-               qPrintable(where + ": the givens are not the cells it loaded"));
+      QVERIFY2(puzzleKept, qPrintable(where + ": the givens changed"));
+      QVERIFY2(after.reset == before.reset || after.reset == before.symbols,
+               qPrintable(where + ": the reset point is not the cells it loaded"));
       break;
     case Kind::Clear:
     case Kind::Create:
-      QVERIFY2(after.givens == after.symbols, qPrintable(where + ": the givens are not shown"));
+      QVERIFY2(after.givens == after.symbols && after.reset == after.symbols,
+               qPrintable(where + ": the givens are not shown"));
       break;
     case Kind::Paste:
     case Kind::Open:
-      QVERIFY2(after == before || after.givens == after.symbols,
+      QVERIFY2(after == before || (after.givens == after.symbols && after.reset == after.symbols),
                qPrintable(where + ": the givens are not what was loaded"));
       break;
     case Kind::Undo:

@@ -216,7 +216,8 @@ void TestToolbar::menuCaptions() {
   for (QAction* a : file->actions()) fileItems << (a->isSeparator() ? "-" : a->text());
   QCOMPARE(fileItems,
            (QStringList{"Open...", "-", "Save as...", "-", "Create New", "-", "Print...",
-                        "Export as PDF...", "Print puzzles...", "-", "Explain the solve"}));
+                        "Export as PDF...", "Print puzzles...", "-", "Explain the solve", "-",
+                        "Quit"}));
   QMenu* createNew = file->actions().at(fileItems.indexOf("Create New"))->menu();
   QCOMPARE(createNew->actions().size(), 1);
   QCOMPARE(createNew->actions().first()->text(), QStringLiteral("Level"));

@@ -130,17 +130,6 @@ void TestUndo::everyChangeUndoesAndRedoes_data() {
     f.Click(norvane::ToolButton::Open);
     QCOMPARE(f.Shown(), OtherPuzzle());
   }) << "Open";
-  QTest::newRow("Open of a file that holds no puzzle") << puzzle << Action([](WindowFixture& f) {
-    QTemporaryDir dir;
-    QFile file(dir.filePath("short.sud"));
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(kPuzzle.left(80).toLatin1() + "\r\n");
-    file.close();
-    norvane::SetFileDialogResponder(
-        [&dir](bool, const QString&) { return dir.filePath("short.sud"); });
-    f.Click(norvane::ToolButton::Open);
-    QCOMPARE(f.Boxes().platform.size(), 1);  // "Illigal puzzle file", the grid cleared
-  }) << "Open";
   QTest::newRow("Paste puzzle") << puzzle << Action([](WindowFixture& f) {
     QGuiApplication::clipboard()->setText(OtherPuzzle());
     f.Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
@@ -215,6 +204,17 @@ void TestUndo::whatShowsNoChangeMakesNoStep_data() {
       << Action([](WindowFixture& f) { f.Click(norvane::ToolButton::Clear); });
   QTest::newRow("Copy puzzle") << kPuzzle << Action([](WindowFixture& f) {
     f.Press(Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier);
+  });
+  QTest::newRow("Open of a file that holds no puzzle") << kPuzzle << Action([](WindowFixture& f) {
+    QTemporaryDir dir;
+    QFile file(dir.filePath("short.sud"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(kPuzzle.left(80).toLatin1() + "\r\n");
+    file.close();
+    norvane::SetFileDialogResponder(
+        [&dir](bool, const QString&) { return dir.filePath("short.sud"); });
+    f.Click(norvane::ToolButton::Open);
+    QCOMPARE(f.Boxes().platform.size(), 1);  // "Illigal puzzle file", and nothing changed
   });
 }
 

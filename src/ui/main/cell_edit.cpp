@@ -58,8 +58,14 @@ void CellEdit::ApplyPalette() {
   QPalette pal = palette();
   pal.setColor(QPalette::Base, ToQColor(back_colour_));
   pal.setColor(QPalette::Window, ToQColor(back_colour_));
-  pal.setColor(QPalette::Text, ToQColor(text_colour_));
+  // The text cursor is drawn in the text colour: an empty cell showing notes hides it, so that
+  // it does not run through the middle column of the notes.
+  pal.setColor(QPalette::Text, HidesCursor() ? QColor(Qt::transparent) : ToQColor(text_colour_));
   setPalette(pal);
+}
+
+bool CellEdit::HidesCursor() const {
+  return notes_ != 0 && text().isEmpty();
 }
 
 void CellEdit::CopySettingsFrom(const CellEdit& cell) {
@@ -99,8 +105,10 @@ void CellEdit::contextMenuEvent(QContextMenuEvent* e) {
 
 void CellEdit::SetNotes(std::uint16_t notes, int emphasised) {
   if (notes == notes_ && emphasised == emphasised_) return;
+  const bool hid = HidesCursor();
   notes_ = notes;
   emphasised_ = emphasised;
+  if (HidesCursor() != hid) ApplyPalette();
   update();
 }
 

@@ -49,6 +49,7 @@ class CellEdit : public QLineEdit {
 
  private:
   void ApplyPalette();
+  bool HidesCursor() const;  // an empty cell with notes shows no text cursor
   void PaintNotes(QPainter& p) const;
   void PaintHighlight(QPainter& p) const;
 

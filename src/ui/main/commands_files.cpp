@@ -17,7 +17,6 @@ const char kFilter[] = "SuDoku file (*.sud)";
 }  // namespace
 
 void Commands::Open() {
-  if (busy_) return;
   const std::optional<QString> fileName = OpenSaveDialog(
       kOpenDialogFlags, view_.DialogOwner(), app_folder_,
       QStringLiteral(" Select a SuDoku file to open:"), QString::fromLatin1(kFilter), false);
@@ -25,10 +24,10 @@ void Commands::Open() {
   LoadPuzzleFile(*fileName);
 }
 
+// A file that cannot be read or holds no puzzle changes nothing: the puzzle, its time and the
+// history stay as they were.
 void Commands::LoadPuzzleFile(const QString& path) {
-  if (busy_ || path.isEmpty()) return;
-  Game::Step step(game_, QStringLiteral("Open"));
-  ClearCells(true);
+  if (game_.Busy() || path.isEmpty()) return;
   const PuzzleRead read = ReadPuzzleFile(path, game_.CellCount());
   switch (read.status) {
     case PuzzleRead::Status::Illegal:
@@ -42,6 +41,7 @@ void Commands::LoadPuzzleFile(const QString& path) {
     case PuzzleRead::Status::Ok:
       break;
   }
+  Game::Step step(game_, QStringLiteral("Open"));
   LoadAndRate(read.cells);
 }
 

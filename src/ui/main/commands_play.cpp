@@ -2,6 +2,7 @@
 #include "engine/engine.h"
 #include "game/game.h"
 #include "game/solution_check.h"
+#include "game/solution_count.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
 #include "ui/msgbox/msgfrm.h"
@@ -51,8 +52,8 @@ QString CheckVerdict(const SolutionCheck& check, bool typed) {
       break;
   }
   return QStringLiteral(
-      "The check gave up: the solver could not decide whether this puzzle has "
-      "a single solution.");
+      "The check stopped before it could tell whether this puzzle has a single solution: "
+      "counting its solutions took more steps than the check allows.");
 }
 
 QString HintsText(int hints) {
@@ -100,16 +101,30 @@ int Commands::HintsUsed() const {
   return game_.Session().Hints();
 }
 
+// A grid whose symbols admit no solution cannot be played; one with several can, and the status
+// strip says so.
 void Commands::PlayThisPuzzle() {
+  const QString caption = QStringLiteral("Play this puzzle");
+  const Settings& settings = view_.CurrentSettings();
   if (game_.FilledCount() == 0) {
     MsgAuto_box(PlayBalloon(QStringLiteral("The grid is blank - type a puzzle in first."),
-                            QStringLiteral("Play this puzzle"), BalloonIcon::Information,
-                            view_.CurrentSettings()));
+                            caption, BalloonIcon::Information, settings));
     return;
   }
-  Game::Step step(game_, QStringLiteral("Play this puzzle"));
+  const SolutionCount count =
+      CountSolutions(game_.Grid(), game_.BlockSize(), 2, kSolutionCountBudget);
+  if (count.finished && count.found == 0) {
+    MsgAuto_box(PlayBalloon(QStringLiteral("The symbols in the grid admit no solution: at least "
+                                           "one of them is wrong. Correct it, then try again."),
+                            caption, BalloonIcon::Exclamation, settings));
+    return;
+  }
+  Game::Step step(game_, caption);
   game_.DeclarePuzzle();
   Test_Level();
+  if (count.found > 1) {
+    view_.ShowStatusNote(QStringLiteral("Note: this puzzle has more than one solution."));
+  }
 }
 
 // Solve never comes here; an entry or a hint may finish the puzzle, and the balloon says who did.
@@ -131,7 +146,23 @@ void Commands::AfterPlay(bool byProgram) {
                           view_.CurrentSettings()));
 }
 
-void Commands::OfferTypedPuzzle() {}
+// Counted only for a typed grid with enough symbols to have a single solution; a few
+// milliseconds at most, within the budget.
+void Commands::OfferTypedPuzzle() {
+  constexpr int kFewestForOneSolution = 17;
+  constexpr long kOfferBudget = 200000;
+  if (game_.HasPuzzle() || game_.FilledCount() < kFewestForOneSolution) {
+    offered_ = false;
+    return;
+  }
+  const SolutionCount count = CountSolutions(game_.Grid(), game_.BlockSize(), 2, kOfferBudget);
+  const bool single = count.finished && count.found == 1;
+  if (single && !offered_) {
+    view_.ShowStatusNote(QStringLiteral("This grid has exactly one solution: Play > Play this "
+                                        "puzzle (Ctrl+L) makes it the puzzle."));
+  }
+  offered_ = single;
+}
 
 KeptGame Commands::Kept() const {
   return KeptGame{game_.State(), game_.Session().Record()};

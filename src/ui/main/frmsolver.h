@@ -75,11 +75,11 @@ class frmSOLVER : public QMainWindow, public GridView {
   // The settings file; the Play menu's options are read from it and kept in it.
   void SetIniPath(const QString& path);
   const PlayOptions& CurrentPlayOptions() const { return play_; }
-  // Claims the kept game's file (see KeptGamePath) for this window and puts the game kept there
-  // back on screen. A file that cannot be read is set aside under a name of its own, and a note
-  // in the status strip says so and where; while another window holds the claim, this window
-  // keeps no game and the note says that. Call once, after SetIniPath. From then on the game is
-  // kept about a second after each change, and on close.
+  // Puts the game kept in its file (see KeptGamePath) back on screen, claiming the file for this
+  // window. A file that cannot be read is set aside under a name of its own, and a note in the
+  // status strip says so and where; while another window holds the claim, this window keeps no
+  // game and the note says that. Call once, after SetIniPath. From then on the game is kept
+  // about a second after each change, and on close.
   void RestoreKeptGame();
   QString KeptPath() const { return keep_path_; }  // "" while this window keeps no game
 
@@ -169,6 +169,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   void KeepSoon();  // KeepGame a second after the last of a run of changes
   void BuildKeeping();
   void SetUnreadableAside(const QString& path, const QString& reason);
+  bool ClaimKeptGame();  // false, with a note, when another window holds the kept game
   void Unmark(int k);
   // While a command is at work the window's own input (keys, clicks, wheel) is dropped.
   void FollowBusy(bool busy);

@@ -96,8 +96,11 @@ void frmSOLVER::KeepGame(Tell tell) {
   keep_timer_->stop();
   if (keep_path_.isEmpty()) return;
   const KeptGame kept = commands_->Kept();
+  const bool blank = IsBlank(kept.state);
+  if (blank && !QFileInfo::exists(keep_path_)) return;
+  if (!ClaimKeptGame()) return;
   QString error;
-  if (IsBlank(kept.state)) {
+  if (blank) {
     QFile file(keep_path_);
     if (!file.exists() || file.remove()) return;
     error = file.errorString();
@@ -114,6 +117,23 @@ void frmSOLVER::KeepGame(Tell tell) {
   }
 }
 
+// The claim is taken when there is a game to keep or to restore, so that a window that only
+// starts and ends leaves nothing behind. A window that finds the game claimed keeps none.
+bool frmSOLVER::ClaimKeptGame() {
+  if (claim_) return true;
+  auto claim = std::make_unique<KeptGameClaim>(keep_path_);
+  if (claim->Held()) {
+    claim_ = std::move(claim);
+    return true;
+  }
+  ShowStatusNote(QStringLiteral("Another window keeps the game: this one's is not kept."));
+  lbprog_->setToolTip(QStringLiteral("Another Norvane window keeps its game in ") + keep_path_ +
+                      QStringLiteral(" (") + claim->LockPath() +
+                      QStringLiteral("). The game played in this window is not kept."));
+  keep_path_.clear();
+  return false;
+}
+
 void frmSOLVER::KeepSoon() {
   if (!keep_path_.isEmpty()) keep_timer_->start();
 }
@@ -121,17 +141,16 @@ void frmSOLVER::KeepSoon() {
 void frmSOLVER::RestoreKeptGame() {
   if (ini_path_.isEmpty()) return;
   const QString path = KeptGamePath(ini_path_);
-  claim_ = std::make_unique<KeptGameClaim>(path);
-  if (!claim_->Held()) {
-    ShowStatusNote(QStringLiteral("Another window keeps the game: this one's is not kept."));
-    lbprog_->setToolTip(QStringLiteral("Another Norvane window keeps its game in ") + path +
-                        QStringLiteral(" (") + claim_->LockPath() +
-                        QStringLiteral("). The game played in this window is not kept."));
-    claim_.reset();
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    ShowStatusNote(QStringLiteral("The kept game's name is taken by a folder or another kind of "
+                                  "file: no game is kept."));
+    lbprog_->setToolTip(path + QStringLiteral(": not a regular file. It is left as it is, and "
+                                              "the game played in this window is not kept."));
     return;
   }
   keep_path_ = path;
-  if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) return;
+  if (!info.exists() || !ClaimKeptGame()) return;
   QString error;
   std::optional<KeptGame> kept;
   if (const std::optional<QByteArray> bytes = LoadKeptGameFile(path, &error)) {
