@@ -22,8 +22,8 @@ using norvane::KeptGame;
 
 // text with the lines after the first put in the writer's order of keys.
 QByteArray InWritersOrder(const QByteArray& text) {
-  static const QList<QByteArray> kOrder = {"symbols ", "inks ",  "notes ",  "givens ",
-                                           "reset ",   "level ", "elapsed ", "clock ",
+  static const QList<QByteArray> kOrder = {"symbols ", "inks ",   "notes ",   "givens ",
+                                           "reset ",   "level ",  "elapsed ", "clock ",
                                            "hints ",   "checks ", "solver "};
   QList<QByteArray> lines = text.split('\n');
   QByteArray ordered = lines.takeFirst() + '\n';

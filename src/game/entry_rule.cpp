@@ -1,37 +1,38 @@
 #include "game/entry_rule.h"
 
+#include "engine/cell_geometry.h"
+#include "engine/symbols.h"
+
 namespace norvane {
 
 QString CellName(int k, int gridSize) {
-  return QChar(u'A' + (k - 1) / gridSize) + QString::number((k - 1) % gridSize + 1);
+  return QString::fromStdString(CellLabelOf(k, gridSize));
 }
 
 QString SymbolAlphabetFor(int blockSize) {
-  return QStringLiteral("123456789ABCDEFG").left(blockSize * blockSize);
+  const std::string_view symbols = kAllSymbols.substr(0, blockSize * blockSize);
+  return QString::fromLatin1(symbols.data(), static_cast<qsizetype>(symbols.size()));
 }
 
 std::vector<int> UnitCellsOf(int k, int blockSize) {
   const int n = blockSize * blockSize;
-  const int row = (k - 1) / n;
-  const int column = (k - 1) % n;
-  const int top = row / blockSize * blockSize;
-  const int left = column / blockSize * blockSize;
+  const int row = RowOfCell(k, n);
+  const int column = ColumnOfCell(k, n);
+  const int block = BlockOfCell(k, blockSize);
   std::vector<int> cells;
   cells.reserve(static_cast<std::size_t>(3 * n));
   for (int i = 0; i < n; ++i) {
-    cells.push_back(row * n + i + 1);
-    cells.push_back(i * n + column + 1);
-    cells.push_back((top + i / blockSize) * n + left + i % blockSize + 1);
+    cells.push_back(CellAt(row, i, n));
+    cells.push_back(CellAt(i, column, n));
+    cells.push_back(BlockCell(block, i, blockSize));
   }
   return cells;
 }
 
 bool SharesUnit(int a, int b, int blockSize) {
   const int n = blockSize * blockSize;
-  const int rowA = (a - 1) / n, columnA = (a - 1) % n;
-  const int rowB = (b - 1) / n, columnB = (b - 1) % n;
-  return rowA == rowB || columnA == columnB ||
-         (rowA / blockSize == rowB / blockSize && columnA / blockSize == columnB / blockSize);
+  return RowOfCell(a, n) == RowOfCell(b, n) || ColumnOfCell(a, n) == ColumnOfCell(b, n) ||
+         BlockOfCell(a, blockSize) == BlockOfCell(b, blockSize);
 }
 
 QString PossibleSymbols(const QString& grid, int k, int blockSize) {

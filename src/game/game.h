@@ -47,8 +47,8 @@ class Game : public QObject {
   QString Givens() const { return state_.givens; }
   // The puzzle as given: the cells the player was handed, "0" elsewhere (all "0": none).
   QString Puzzle() const { return state_.givens; }
-  bool HasPuzzle() const;                          // some cell is a given
-  bool IsGiven(int k) const;                       // cell k is a given of the puzzle
+  bool HasPuzzle() const;     // some cell is a given
+  bool IsGiven(int k) const;  // cell k is a given of the puzzle
   // While protected, the givens refuse the user's typing and erasing (see Protects).
   void SetGivensProtected(bool on) { protect_givens_ = on; }
   bool Protects(int k) const { return protect_givens_ && IsGiven(k); }
@@ -67,9 +67,9 @@ class Game : public QObject {
   void WriteAll(const QString& grid);
   void SetInk(int k, Ink ink);
   // Notes: digit 1 .. alphabet size, noted in empty cells only.
-  void ToggleNote(int k, int digit);    // nothing in a filled cell
-  void FillCandidates();                // each empty cell notes exactly its possible symbols
-  void ClearNotes();                    // no notes anywhere
+  void ToggleNote(int k, int digit);  // nothing in a filled cell
+  void FillCandidates();              // each empty cell notes exactly its possible symbols
+  void ClearNotes();                  // no notes anywhere
   void SetLevel(const QString& text);
   // Every cell empty and black, no notes; the givens and the reset point stay.
   void ClearCells();
@@ -165,8 +165,8 @@ class Game : public QObject {
   int block_;
   PuzzleState state_;
   std::vector<Recorded> steps_;
-  int done_ = 0;   // steps_[0 .. done_ - 1] are done, the rest undone
-  int depth_ = 0;  // Steps open, nested
+  int done_ = 0;            // steps_[0 .. done_ - 1] are done, the rest undone
+  int depth_ = 0;           // Steps open, nested
   bool replacing_ = false;  // the open step replaces the puzzle
   PlaySession session_;
   int working_ = 0;  // Working objects alive

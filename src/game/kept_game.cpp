@@ -13,7 +13,7 @@ namespace {
 
 const QByteArray kMagicLine = "NorvaneGame 2";
 const QByteArray kFirstMagicLine = "NorvaneGame 1";
-const QList<QByteArray> kKeys = {"symbols", "inks",  "notes", "givens", "reset",  "level",
+const QList<QByteArray> kKeys = {"symbols", "inks",  "notes", "givens", "reset", "level",
                                  "elapsed", "clock", "hints", "checks", "solver"};
 const QList<QByteArray> kFirstKeys = {"symbols", "inks",    "notes", "givens",
                                       "level",   "elapsed", "hints"};
@@ -146,7 +146,7 @@ std::optional<SessionRecord> ReadFirstSession(const QMap<QByteArray, QByteArray>
   const auto hints = ReadNumber(fields["hints"], 10, kKeptHintsLimit);
   if (!elapsed || !hints) return std::nullopt;
   return SessionRecord{*elapsed, true, IsSolvedGrid(state, blockSize), static_cast<int>(*hints),
-                       0, false};
+                       0,        false};
 }
 
 std::optional<SessionRecord> ReadSession(const QMap<QByteArray, QByteArray>& fields) {
@@ -156,8 +156,9 @@ std::optional<SessionRecord> ReadSession(const QMap<QByteArray, QByteArray>& fie
   const qsizetype clock = kClockWords.indexOf(fields["clock"]);
   const qsizetype solver = kSolverWords.indexOf(fields["solver"]);
   if (!elapsed || !hints || !checks || clock < 0 || solver < 0) return std::nullopt;
-  return SessionRecord{*elapsed,        clock > 0, clock == 2, static_cast<int>(*hints),
-                       static_cast<int>(*checks), solver == 1};
+  return SessionRecord{
+      *elapsed,   clock > 0, clock == 2, static_cast<int>(*hints), static_cast<int>(*checks),
+      solver == 1};
 }
 
 }  // namespace

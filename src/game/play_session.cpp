@@ -3,8 +3,7 @@
 namespace norvane {
 
 SessionRecord PlaySession::Record() const {
-  return {clock_.ElapsedMs(), clock_.Started(), clock_.Stopped(), hints_, checks_,
-          program_solved_};
+  return {clock_.ElapsedMs(), clock_.Started(), clock_.Stopped(), hints_, checks_, program_solved_};
 }
 
 void PlaySession::Restore(const SessionRecord& record) {

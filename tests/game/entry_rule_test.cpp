@@ -24,6 +24,10 @@ struct EntryCase {
   int nextFocus;
 };
 
+void PrintTo(const EntryCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
 class EntryRuleTest : public ::testing::TestWithParam<EntryCase> {};
 
 TEST_P(EntryRuleTest, GivesTheVerdict) {

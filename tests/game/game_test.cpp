@@ -83,7 +83,7 @@ TEST_F(GameTest, WhatDoesNotShowMakesNoStepButJoinsThePreviousOne) {
   {
     Game::Step step(game, QStringLiteral("Hint"));
     game.SetResetPointFromCells();  // the reset point does not show
-    game.SetInk(5, Ink::Black);  // nor does the ink of an empty cell
+    game.SetInk(5, Ink::Black);     // nor does the ink of an empty cell
   }
   EXPECT_EQ(game.StepCount(), 1);
   const PuzzleState now = game.State();
@@ -169,11 +169,11 @@ TEST_F(GameTest, CandidatesAreThePossibleSymbolsOfEveryEmptyCell) {
     int cell;
     std::uint16_t notes;
   } cases[] = {
-      {3, Bits({1, 2, 4})},   // row 5 3 . . 7, column 8, block 5 3 6 9 8
-      {4, Bits({2, 6})},      // row 5 3 7, column 1 8 4, block 7 1 9 5
-      {9, Bits({2, 4, 8})},   // row 5 3 7, column 3 1 6 5 9, block 6
-      {41, Bits({5})},        // the centre cell
-      {1, 0},                 // a given takes no notes
+      {3, Bits({1, 2, 4})},  // row 5 3 . . 7, column 8, block 5 3 6 9 8
+      {4, Bits({2, 6})},     // row 5 3 7, column 1 8 4, block 7 1 9 5
+      {9, Bits({2, 4, 8})},  // row 5 3 7, column 3 1 6 5 9, block 6
+      {41, Bits({5})},       // the centre cell
+      {1, 0},                // a given takes no notes
       {81, 0},
   };
   for (const auto& c : cases) EXPECT_EQ(game.Notes(c.cell), c.notes) << "cell " << c.cell;

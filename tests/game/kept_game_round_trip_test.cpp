@@ -18,6 +18,10 @@ struct Play {
   unsigned seed;
 };
 
+void PrintTo(const Play& play, std::ostream* os) {
+  *os << "block size " << play.blockSize << ", seed " << play.seed;
+}
+
 class KeptGameRoundTripTest : public ::testing::TestWithParam<Play> {
  protected:
   int Pick(int from, int to) { return std::uniform_int_distribution<int>(from, to)(random_); }
@@ -77,10 +81,10 @@ TEST_P(KeptGameRoundTripTest, EveryStateOfAPlayIsReadBackUnchanged) {
     Act(game);
     if (Pick(0, 9) != 0) continue;  // every tenth state or so goes through the text
     const bool started = Pick(0, 1) != 0;
-    const KeptGame kept{game.State(),
-                        {Pick(0, 1) ? Pick(0, 1 << 30) : kKeptElapsedLimit, started,
-                         started && Pick(0, 1) != 0, Pick(0, kKeptHintsLimit),
-                         Pick(0, kKeptHintsLimit), Pick(0, 1) != 0}};
+    const KeptGame kept{
+        game.State(),
+        {Pick(0, 1) ? Pick(0, 1 << 30) : kKeptElapsedLimit, started, started && Pick(0, 1) != 0,
+         Pick(0, kKeptHintsLimit), Pick(0, kKeptHintsLimit), Pick(0, 1) != 0}};
     const std::optional<KeptGame> read = ReadKeptGame(WriteKeptGame(kept), game.BlockSize());
     ASSERT_TRUE(read.has_value()) << "after " << i << " actions:\n"
                                   << WriteKeptGame(kept).toStdString();

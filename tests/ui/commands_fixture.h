@@ -2,7 +2,9 @@
 // balloon boxes and the platform's boxes are recorded and answered from a list of answers.
 #pragma once
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QLabel>
 #include <QList>
 #include <QtTest>
@@ -146,6 +148,17 @@ class WindowFixture {
       QVERIFY2(focus != nullptr, "no widget has the keyboard focus");
       QTest::keyClick(focus, c.toLatin1());
     }
+  }
+  // A click in cell k selects its symbol, so the one typed takes its place.
+  void TypeAt(int k, const QString& symbol) const {
+    Cell(k)->setFocus();
+    Cell(k)->selectAll();
+    Type(symbol);
+  }
+  // grid on the clipboard, then Edit > Paste puzzle: the puzzle as Open or Paste loads it.
+  void PasteGrid(const QString& grid) const {
+    QGuiApplication::clipboard()->setText(grid);
+    window_->findChild<QAction*>(QStringLiteral("mnuPastePuzzle"))->trigger();
   }
   // A real click on a toolbar button.
   void Click(ToolButton button) const {

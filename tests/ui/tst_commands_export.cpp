@@ -194,7 +194,7 @@ void TestCommandsExport::applicationThatDoesNotStartLeavesTheFileAndSaysWhere() 
            "The application for the document could not be started.\nThe document was kept at:\n" +
                where);
   QCOMPARE(Boxes().platform[0].caption, Window().ProgramTitle());
-  QVERIFY(Window().lbprog()->text().contains(where));
+  QVERIFY(Window().lbprog()->toolTip().contains(where));  // the strip shows it cut short
   QVERIFY(Boxes().balloons.isEmpty());
   ExpectIdle();
 }

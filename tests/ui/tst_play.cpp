@@ -199,14 +199,25 @@ void TestPlay::highlightOptionsAreKeptAfterTheSettings() {
   file.close();
   Window().SetIniPath(ini);
   Item("mnuHighlightUnits")->setChecked(false);
-  QVERIFY(QFile(ini).open(QIODevice::ReadOnly));
   QFile written(ini);
   QVERIFY(written.open(QIODevice::ReadOnly));
   const QByteArray text = written.readAll();
   QVERIFY2(text.indexOf("[Setting]") >= 0 && text.indexOf("[Setting]") < text.indexOf("[Play]"),
            text.constData());
   QVERIFY(!text.contains("SudBackCol"));  // the four keys are not written by this
-  const norvane::PlayOptions read = norvane::ReadPlayOptions(ini);
+  const QByteArray play = text.mid(text.indexOf("[Play]"));
+  QVERIFY2(play.contains("HighlightUnits=0\r\n") || play.contains("HighlightUnits=0\n"),
+           text.constData());
+  QVERIFY2(play.contains("HighlightSameSymbol=1"), text.constData());
+  // The other way round too: the same-symbol highlight off, the units back on.
+  Item("mnuHighlightSame")->setChecked(false);
+  Item("mnuHighlightUnits")->setChecked(true);
+  norvane::PlayOptions read = norvane::ReadPlayOptions(ini);
+  QVERIFY(!read.HighlightSameSymbol);
+  QVERIFY(read.HighlightUnits);
+  Item("mnuHighlightSame")->setChecked(true);
+  Item("mnuHighlightUnits")->setChecked(false);
+  read = norvane::ReadPlayOptions(ini);
   QVERIFY(read.HighlightSameSymbol);
   QVERIFY(!read.HighlightUnits);
   // A new window takes them from the file.

@@ -53,16 +53,7 @@ class TestPlayCheck : public QObject, public norvane::test::WindowFixture {
   QString IniPath() const { return ini_dir_->filePath(QStringLiteral("SuDoku.ini")); }
   QString KeptPath() const { return norvane::KeptGamePath(IniPath()); }
   // The puzzle as Open or Paste loads it: the givens, the clock started.
-  void Load(const QString& grid) {
-    QGuiApplication::clipboard()->setText(grid);
-    Item("mnuPastePuzzle")->trigger();
-  }
-  // A click in cell k selects its symbol, so the one typed takes its place.
-  void TypeAt(int k, const QString& symbol) {
-    Cell(k)->setFocus();
-    Cell(k)->selectAll();
-    Type(symbol);
-  }
+  void Load(const QString& grid) { PasteGrid(grid); }
   // The window closed by the user, and a new run started on the same settings file.
   void CloseRun() {
     Window().close();
@@ -275,9 +266,8 @@ void TestPlayCheck::damagedKeptFileGivesABlankGridAndANote() {
     QVERIFY(Window().lbprog()->toolTip().startsWith(KeptPath()));
     // Set aside under a name of its own, never overwritten: a new game goes to the usual name.
     QVERIFY(!QFile::exists(KeptPath()));
-    const QStringList aside = QDir(ini_dir_->path())
-                                  .entryList({QStringLiteral("SuDoku.game.unreadable-*")},
-                                             QDir::Files);
+    const QStringList aside =
+        QDir(ini_dir_->path()).entryList({QStringLiteral("SuDoku.game.unreadable-*")}, QDir::Files);
     QCOMPARE(aside.size(), ++setAside);
     QVERIFY2(Window().lbprog()->toolTip().contains(QStringLiteral("SuDoku.game.unreadable-")),
              qPrintable(Window().lbprog()->toolTip()));

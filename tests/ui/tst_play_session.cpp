@@ -51,6 +51,8 @@ class TestPlaySession : public QObject, public norvane::test::WindowFixture {
   void checkOnAPuzzleTheEngineCannotSolve();
   void protectedGivensRefuseTypingAndErasing();
   void focusMovedOntoAFilledCellTakesTheNextDigit();
+  void noTextCursorRunsThroughTheNotes();
+  void theGridCommandsHaveKeys();
   void timeLabelShowsAHundredHoursWhole();
   void gameIsKeptWithinASecondOfAChange();
   void notesAloneAreKeptAndTheTimeRunsOnAfterARestart();
@@ -61,15 +63,6 @@ class TestPlaySession : public QObject, public norvane::test::WindowFixture {
   QString IniPath() const { return ini_dir_->filePath(QStringLiteral("SuDoku.ini")); }
   QString KeptPath() const { return norvane::KeptGamePath(IniPath()); }
   QAction* Item(const char* name) const { return Window().findChild<QAction*>(name); }
-  void Paste(const QString& grid) {
-    QGuiApplication::clipboard()->setText(grid);
-    Item("mnuPastePuzzle")->trigger();
-  }
-  void TypeAt(int k, const QString& symbol) {
-    Cell(k)->setFocus();
-    Cell(k)->selectAll();
-    Type(symbol);
-  }
   // Every empty cell but except typed with the solution's symbol.
   void SolveByHandBut(int except) {
     for (int k = 1; k <= 81; ++k) {
@@ -99,7 +92,7 @@ void TestPlaySession::aHintNeverTurnsAWrongEntryIntoAGiven_data() {
 // hint did.
 void TestPlaySession::aHintNeverTurnsAWrongEntryIntoAGiven() {
   QFETCH(int, answer);
-  Paste(kPuzzle);
+  PasteGrid(kPuzzle);
   TypeAt(3, QStringLiteral("1"));
   Boxes().balloon_answers = {answer};
   Click(norvane::ToolButton::Hint);
@@ -140,7 +133,7 @@ void TestPlaySession::aTypedPuzzleIsOfferedDeclaredAndChecked() {
 // Paste, Solve, erase a cell, type its symbol back: the grid is complete again, but the program
 // solved it.
 void TestPlaySession::theProgramsSolveIsNeverPraised() {
-  Paste(kPuzzle);
+  PasteGrid(kPuzzle);
   now_ += 6000;
   Click(norvane::ToolButton::Solve);
   QCOMPARE(Shown(), kSolution);
@@ -156,7 +149,7 @@ void TestPlaySession::theProgramsSolveIsNeverPraised() {
 // A hint on the first puzzle, 54 seconds on it, a new puzzle, then Undo: the first puzzle comes
 // back with its time and its hint, and finishing it by hand says so.
 void TestPlaySession::timeAndHintsGoWithTheirPuzzleThroughUndo() {
-  Paste(kPuzzle);
+  PasteGrid(kPuzzle);
   Boxes().balloon_answers = {6};
   Click(norvane::ToolButton::Hint);
   now_ += 54000;
@@ -173,7 +166,7 @@ void TestPlaySession::timeAndHintsGoWithTheirPuzzleThroughUndo() {
 }
 
 void TestPlaySession::aFailedOpenChangesNothing() {
-  Paste(kPuzzle);
+  PasteGrid(kPuzzle);
   TypeAt(3, QStringLiteral("4"));
   now_ += 20000;
   const Look before = Seen();
@@ -196,14 +189,14 @@ void TestPlaySession::aFailedOpenChangesNothing() {
 }
 
 void TestPlaySession::checkOnAPuzzleTheEngineCannotSolve() {
-  Paste(kHard);
+  PasteGrid(kHard);
   Press(Qt::Key_F7);
   QCOMPARE(LastBalloon(), QStringLiteral("No mistakes so far: every symbol in the grid agrees "
                                          "with the solution."));
 }
 
 void TestPlaySession::protectedGivensRefuseTypingAndErasing() {
-  Paste(kPuzzle);
+  PasteGrid(kPuzzle);
   Item("mnuProtectGivens")->trigger();
   QVERIFY(Item("mnuProtectGivens")->isChecked());
   TypeAt(1, QStringLiteral("2"));
@@ -234,9 +227,41 @@ void TestPlaySession::focusMovedOntoAFilledCellTakesTheNextDigit() {
   QCOMPARE(Cell(2)->text(), QStringLiteral("3"));
 }
 
+// The text cursor takes the text colour: clear while the focused empty cell shows notes, back
+// once a symbol is typed there.
+void TestPlaySession::noTextCursorRunsThroughTheNotes() {
+  PasteGrid(kPuzzle);
+  Cell(3)->setFocus();
+  QCOMPARE(Cell(3)->palette().color(QPalette::Text).alpha(), 255);
+  Press(Qt::Key_4, Qt::ControlModifier);
+  QCOMPARE(Cell(3)->Notes(), std::uint16_t(1u << 3));
+  QCOMPARE(Cell(3)->palette().color(QPalette::Text).alpha(), 0);
+  TypeAt(3, QStringLiteral("4"));
+  QCOMPARE(Cell(3)->text(), QStringLiteral("4"));
+  QCOMPARE(Cell(3)->palette().color(QPalette::Text).alpha(), 255);
+}
+
+// Hint, Solve, Reset, Clear and Quit from the keyboard, wherever the focus is in the grid.
+void TestPlaySession::theGridCommandsHaveKeys() {
+  PasteGrid(kPuzzle);
+  Cell(40)->setFocus();
+  Boxes().balloon_answers = {7};  // No
+  Press(Qt::Key_H, Qt::ControlModifier);
+  QCOMPARE(Boxes().BalloonCaptions(), QStringList{QStringLiteral("Hints")});
+  Press(Qt::Key_F8);
+  QCOMPARE(Shown(), kSolution);
+  Press(Qt::Key_R, Qt::ControlModifier);
+  QCOMPARE(Shown(), kPuzzle);
+  Press(Qt::Key_Delete, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(Shown(), QString(81, QLatin1Char('0')));
+  QCOMPARE(Level(), QStringLiteral("Level : "));
+  Press(Qt::Key_Q, Qt::ControlModifier);
+  QTRY_VERIFY(!Window().isVisible());
+}
+
 void TestPlaySession::timeLabelShowsAHundredHoursWhole() {
   Item("mnuShowTime")->trigger();
-  Paste(kPuzzle);
+  PasteGrid(kPuzzle);
   now_ += (100LL * 3600 + 2 * 60 + 3) * 1000;
   QTRY_COMPARE(Window().ClockLabel()->text(), QStringLiteral("Time 100:02:03"));
   const QLabel* label = Window().ClockLabel();
@@ -246,10 +271,9 @@ void TestPlaySession::timeLabelShowsAHundredHoursWhole() {
 
 // No close: the file holds the entry about a second after it was made.
 void TestPlaySession::gameIsKeptWithinASecondOfAChange() {
-  Paste(kPuzzle);
+  PasteGrid(kPuzzle);
   TypeAt(3, QStringLiteral("4"));
-  QTRY_VERIFY_WITH_TIMEOUT(KeptOnDisk().has_value() && KeptOnDisk()->state.symbols[2] == '4',
-                           3000);
+  QTRY_VERIFY_WITH_TIMEOUT(KeptOnDisk().has_value() && KeptOnDisk()->state.symbols[2] == '4', 3000);
   QCOMPARE(KeptOnDisk()->state.givens, kPuzzle);
 }
 
@@ -266,7 +290,7 @@ void TestPlaySession::notesAloneAreKeptAndTheTimeRunsOnAfterARestart() {
   Window().SetIniPath(IniPath());
   Window().RestoreKeptGame();
   QCOMPARE(Cell(3)->Notes(), std::uint16_t(1u << 3));
-  Paste(kPuzzle);
+  PasteGrid(kPuzzle);
   Window().Puzzle().Session().Clock() = norvane::PlayClock([this] { return now_; });
   Window().Puzzle().Session().Clock().Start();
   now_ += 754000;
@@ -276,14 +300,15 @@ void TestPlaySession::notesAloneAreKeptAndTheTimeRunsOnAfterARestart() {
   Open();
   Window().SetIniPath(IniPath());
   Window().RestoreKeptGame();
-  QVERIFY2(Do().Clock().ElapsedMs() >= 754000, qPrintable(QString::number(Do().Clock().ElapsedMs())));
+  QVERIFY2(Do().Clock().ElapsedMs() >= 754000,
+           qPrintable(QString::number(Do().Clock().ElapsedMs())));
   QVERIFY(Do().Clock().Running());
 }
 
 // The second window on one settings folder keeps no game and says so; closing it leaves the
 // first one's file as the first one wrote it.
 void TestPlaySession::aSecondWindowNeverDestroysTheFirstsGame() {
-  Paste(kPuzzle);
+  PasteGrid(kPuzzle);
   TypeAt(3, QStringLiteral("4"));
   QTRY_VERIFY_WITH_TIMEOUT(KeptOnDisk().has_value(), 3000);
   norvane::test::ProgramParts parts;
@@ -306,7 +331,7 @@ void TestPlaySession::aSecondWindowNeverDestroysTheFirstsGame() {
 // A folder put in the file's place while the window runs: the next keep fails and the status
 // strip says why; the folder stays.
 void TestPlaySession::aKeepThatFailsIsToldInTheStatusStrip() {
-  Paste(kPuzzle);
+  PasteGrid(kPuzzle);
   QTRY_VERIFY_WITH_TIMEOUT(KeptOnDisk().has_value(), 3000);
   QVERIFY(QFile::remove(KeptPath()));
   QVERIFY(QDir().mkpath(KeptPath()));

@@ -214,10 +214,9 @@ void TestToolbar::menuCaptions() {
   QMenu* file = window_->menuBar()->actions().first()->menu();
   QStringList fileItems;
   for (QAction* a : file->actions()) fileItems << (a->isSeparator() ? "-" : a->text());
-  QCOMPARE(fileItems,
-           (QStringList{"Open...", "-", "Save as...", "-", "Create New", "-", "Print...",
-                        "Export as PDF...", "Print puzzles...", "-", "Explain the solve", "-",
-                        "Quit"}));
+  QCOMPARE(fileItems, (QStringList{"Open...", "-", "Save as...", "-", "Create New", "-", "Print...",
+                                   "Export as PDF...", "Print puzzles...", "-", "Explain the solve",
+                                   "-", "Quit"}));
   QMenu* createNew = file->actions().at(fileItems.indexOf("Create New"))->menu();
   QCOMPARE(createNew->actions().size(), 1);
   QCOMPARE(createNew->actions().first()->text(), QStringLiteral("Level"));

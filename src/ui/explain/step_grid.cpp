@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/bits.h"
+#include "engine/cell_geometry.h"
 #include "ui/explain/step_texts.h"
 
 namespace norvane {
@@ -67,8 +68,8 @@ void StepGrid::paintEvent(QPaintEvent*) {
   const int n = GridSize();
   const int cells = static_cast<int>(masks_.size()) - 1;
   for (int k = 1; k <= cells; ++k) {
-    const QRectF box(1 + ((k - 1) % n) * kCellPixels, 1 + ((k - 1) / n) * kCellPixels, kCellPixels,
-                     kCellPixels);
+    const QRectF box(1 + ColumnOfCell(k, n) * kCellPixels, 1 + RowOfCell(k, n) * kCellPixels,
+                     kCellPixels, kCellPixels);
     PaintCell(p, k, box);
   }
   const int block = BlockSide();

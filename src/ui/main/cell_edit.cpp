@@ -39,6 +39,7 @@ CellEdit::CellEdit(int index, QWidget* parent) : QLineEdit(parent), index_(index
   setContentsMargins(1, 1, 1, 1);
   setAutoFillBackground(true);
   ApplyPalette();
+  connect(this, &QLineEdit::textChanged, this, &CellEdit::FollowCursorRule);
 }
 
 // A palette change restyles the widget, so an unchanged colour is left alone.
@@ -60,12 +61,14 @@ void CellEdit::ApplyPalette() {
   pal.setColor(QPalette::Window, ToQColor(back_colour_));
   // The text cursor is drawn in the text colour: an empty cell showing notes hides it, so that
   // it does not run through the middle column of the notes.
-  pal.setColor(QPalette::Text, HidesCursor() ? QColor(Qt::transparent) : ToQColor(text_colour_));
+  cursor_hidden_ = notes_ != 0 && text().isEmpty();
+  pal.setColor(QPalette::Text, cursor_hidden_ ? QColor(Qt::transparent) : ToQColor(text_colour_));
   setPalette(pal);
 }
 
-bool CellEdit::HidesCursor() const {
-  return notes_ != 0 && text().isEmpty();
+// Called whenever the notes or the text change.
+void CellEdit::FollowCursorRule() {
+  if (cursor_hidden_ != (notes_ != 0 && text().isEmpty())) ApplyPalette();
 }
 
 void CellEdit::CopySettingsFrom(const CellEdit& cell) {
@@ -105,10 +108,9 @@ void CellEdit::contextMenuEvent(QContextMenuEvent* e) {
 
 void CellEdit::SetNotes(std::uint16_t notes, int emphasised) {
   if (notes == notes_ && emphasised == emphasised_) return;
-  const bool hid = HidesCursor();
   notes_ = notes;
   emphasised_ = emphasised;
-  if (HidesCursor() != hid) ApplyPalette();
+  FollowCursorRule();
   update();
 }
 

@@ -49,7 +49,8 @@ class CellEdit : public QLineEdit {
 
  private:
   void ApplyPalette();
-  bool HidesCursor() const;  // an empty cell with notes shows no text cursor
+  // An empty cell with notes shows no text cursor (drawn in the text colour, made clear).
+  void FollowCursorRule();
   void PaintNotes(QPainter& p) const;
   void PaintHighlight(QPainter& p) const;
 
@@ -61,6 +62,7 @@ class CellEdit : public QLineEdit {
   Highlight highlight_ = Highlight::None;
   bool framed_ = false;
   bool wrong_ = false;
+  bool cursor_hidden_ = false;
 };
 
 }  // namespace norvane

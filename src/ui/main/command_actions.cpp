@@ -50,7 +50,7 @@ CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function
   })->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
   Add(Command::Quit, QStringLiteral("Quit"), "mnuQuit", [this] {
     owner_->close();
-  })->setShortcut(QKeySequence(QKeySequence::Quit));
+  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
   Add(Command::CopyPicture, QStringLiteral("Copy picture to clipboard."), "actCopyPicture",
       [c] { c->CopyPicture(); });
   Add(Command::Export, QStringLiteral("Export to MS Word."), "actExport", [c] { c->Export(); });

@@ -71,11 +71,11 @@ void Commands::Solve_now() {
                         "difficult,\r\nimpossible or has multiple solutions"),
          kExclamationOk, QStringLiteral("Can't Solve"), true, view_.CurrentSettings());
   }
+  const QString settled = QString::fromStdString(SettledGrid(engine_));
   int last = 0;
   for (const int k : empty) {
-    const std::string candidates = engine_.CandidateString(k);
-    if (candidates.size() != 1) continue;
-    game_.Write(k, QString::fromStdString(candidates));
+    if (settled[k - 1] == QLatin1Char('0')) continue;
+    game_.Write(k, settled.mid(k - 1, 1));
     last = k;
   }
   game_.Session().MarkProgramSolved(game_.FilledCount() == game_.CellCount());

@@ -10,8 +10,8 @@ namespace norvane {
 void Commands::Enter(int k, const QString& text) {
   const int n = game_.BlockSize() * game_.BlockSize();
   if (game_.Protects(k)) {
-    view_.ShowStatusNote(QStringLiteral("%1 is a given: Play > Protect the givens keeps it.")
-                             .arg(CellName(k, n)));
+    view_.ShowStatusNote(
+        QStringLiteral("%1 is a given: Play > Protect the givens keeps it.").arg(CellName(k, n)));
     return;
   }
   {

@@ -22,8 +22,8 @@ void Commands::CreateNew(int levelIndex) {
 void Commands::Test_Level() {
   Game::Working busy(game_);
   Game::Step step(game_, QStringLiteral("Rating"));
-  const int level = creator_.RateLevel(
-      (game_.HasPuzzle() ? game_.Puzzle() : game_.Grid()).toStdString());
+  const int level =
+      creator_.RateLevel((game_.HasPuzzle() ? game_.Puzzle() : game_.Grid()).toStdString());
   game_.SetLevel(QStringLiteral("Level : ") + QString::fromStdString(creator_.LevelName(level)));
 }
 

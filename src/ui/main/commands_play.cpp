@@ -107,8 +107,8 @@ void Commands::PlayThisPuzzle() {
   const QString caption = QStringLiteral("Play this puzzle");
   const Settings& settings = view_.CurrentSettings();
   if (game_.FilledCount() == 0) {
-    MsgAuto_box(PlayBalloon(QStringLiteral("The grid is blank - type a puzzle in first."),
-                            caption, BalloonIcon::Information, settings));
+    MsgAuto_box(PlayBalloon(QStringLiteral("The grid is blank - type a puzzle in first."), caption,
+                            BalloonIcon::Information, settings));
     return;
   }
   const SolutionCount count =
@@ -140,8 +140,9 @@ void Commands::AfterPlay(bool byProgram) {
           ? QStringLiteral("Solved in %1 %2%3. Well done!")
                 .arg(ClockText(session.Clock().ElapsedMs()), HintsText(session.Hints()),
                      ChecksText(session.Checks()))
-          : QStringLiteral("The grid is complete. The program solved this puzzle, so it does not "
-                           "count as solved by you.");
+          : QStringLiteral(
+                "The grid is complete. The program solved this puzzle, so it does not "
+                "count as solved by you.");
   MsgAuto_box(PlayBalloon(text, QStringLiteral("Solved"), BalloonIcon::Information,
                           view_.CurrentSettings()));
 }
@@ -158,8 +159,9 @@ void Commands::OfferTypedPuzzle() {
   const SolutionCount count = CountSolutions(game_.Grid(), game_.BlockSize(), 2, kOfferBudget);
   const bool single = count.finished && count.found == 1;
   if (single && !offered_) {
-    view_.ShowStatusNote(QStringLiteral("This grid has exactly one solution: Play > Play this "
-                                        "puzzle (Ctrl+L) makes it the puzzle."));
+    view_.ShowStatusNote(
+        QStringLiteral("One solution: Play this puzzle (Ctrl+L) makes it the "
+                       "puzzle."));
   }
   offered_ = single;
 }

@@ -11,6 +11,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "files/kept_game_file.h"
 #include "graphics/colours.h"
 #include "graphics/gradient_pane.h"
 #include "graphics/grid_box.h"
@@ -19,7 +20,6 @@
 #include "ui/main/cell_edit.h"
 #include "ui/main/command_actions.h"
 #include "ui/main/commands.h"
-#include "files/kept_game_file.h"
 #include "ui/main/grid_keys.h"
 
 namespace norvane {
@@ -218,7 +218,8 @@ void frmSOLVER::UpdateMinimumSize() {
   const QSize frame = frameGeometry().size() - geometry().size();
   QSize least(std::max(0, kMinOuterWidth - frame.width()),
               std::max(0, kMinOuterHeight - frame.height()));
-  if (const QScreen* shown = screen()) least = least.boundedTo(shown->availableGeometry().size() - frame);
+  if (const QScreen* shown = screen())
+    least = least.boundedTo(shown->availableGeometry().size() - frame);
   setMinimumSize(least);
 }
 

@@ -162,6 +162,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   void BuildClock();
   void ShowClock();  // the time spent, while the option shows it
   void PlaceClock();
+  int NoteRoom() const;  // the status note's width at most
   // The game in progress into its file beside the settings file (or the file removed when the
   // grid is blank). A failure is told in a box when told is Box, in the status strip otherwise.
   enum class Tell { Box, StatusStrip };

@@ -17,8 +17,8 @@ namespace norvane {
 namespace {
 
 constexpr int kClockWidth = 80;
-constexpr int kClockGap = 8;       // between the time and the level label
-constexpr int kClockTickMs = 250;  // the shown second follows the clock closely
+constexpr int kClockGap = 8;        // between the time and the level label
+constexpr int kClockTickMs = 250;   // the shown second follows the clock closely
 constexpr int kKeepDelayMs = 1000;  // a change is kept this long after the last of a run
 
 bool IsBlank(const PuzzleState& state) {
@@ -67,6 +67,13 @@ void frmSOLVER::ShowClock() {
     PlaceClock();
   }
   if (!clock_timer_->isActive()) clock_timer_->start();
+}
+
+// Between the note's left end and the place of the time, shown or not; 0 before the strip is
+// laid out.
+int frmSOLVER::NoteRoom() const {
+  if (pg2_->width() <= lbprog_->x()) return 0;
+  return std::max(0, clock_label_->x() - kClockGap - lbprog_->x());
 }
 
 // Left of the level label, clear of the busy display at the strip's left end.
@@ -143,8 +150,9 @@ void frmSOLVER::RestoreKeptGame() {
   const QString path = KeptGamePath(ini_path_);
   const QFileInfo info(path);
   if (info.exists() && !info.isFile()) {
-    ShowStatusNote(QStringLiteral("The kept game's name is taken by a folder or another kind of "
-                                  "file: no game is kept."));
+    ShowStatusNote(
+        QStringLiteral("The kept game's name is taken by a folder or another kind of "
+                       "file: no game is kept."));
     lbprog_->setToolTip(path + QStringLiteral(": not a regular file. It is left as it is, and "
                                               "the game played in this window is not kept."));
     return;
@@ -177,8 +185,9 @@ void frmSOLVER::SetUnreadableAside(const QString& path, const QString& reason) {
   }
   keep_path_.clear();
   ShowStatusNote(QStringLiteral("The kept game could not be read, nor set aside: not kept."));
-  lbprog_->setToolTip(path + QStringLiteral(": ") + reason + QStringLiteral(".\nIt could not be moved aside (") +
-                      error + QStringLiteral("), so this window keeps no game over it."));
+  lbprog_->setToolTip(path + QStringLiteral(": ") + reason +
+                      QStringLiteral(".\nIt could not be moved aside (") + error +
+                      QStringLiteral("), so this window keeps no game over it."));
 }
 
 }  // namespace norvane

@@ -119,8 +119,12 @@ void frmSOLVER::ShowBusy(const QString& message, bool show, int value) {
   pg2_->repaint();
 }
 
+// A long note is cut short with an ellipsis before the time and the level label (once the strip
+// is laid out); its tooltip holds it whole until the caller gives a longer one.
 void frmSOLVER::ShowStatusNote(const QString& text) {
-  lbprog_->setText(text);
+  const int room = NoteRoom();
+  lbprog_->setText(room > 0 ? lbprog_->fontMetrics().elidedText(text, Qt::ElideRight, room) : text);
+  lbprog_->setToolTip(text);
   lbprog_->adjustSize();
   lbprog_->setVisible(true);
 }

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QKeyEvent>
 
+#include "engine/cell_geometry.h"
 #include "ui/main/cell_edit.h"
 
 namespace norvane {
@@ -40,9 +41,9 @@ void GridKeys::Reserve(QAction* action) {
 int GridKeys::Target(int k, int key, Qt::KeyboardModifiers modifiers) const {
   const int count = n_ * n_;
   const Qt::KeyboardModifiers mods = Meaningful(modifiers);
-  const int row = (k - 1) / n_;
-  const int column = (k - 1) % n_;
-  auto cell = [this](int r, int c) { return r * n_ + c + 1; };
+  const int row = RowOfCell(k, n_);
+  const int column = ColumnOfCell(k, n_);
+  auto cell = [this](int r, int c) { return CellAt(r, c, n_); };
   if (mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) return 0;
   if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && mods == Qt::ShiftModifier))
     return k == 1 ? count : k - 1;
