@@ -214,9 +214,9 @@ void TestExplain::copiedStepsAreTheToolsTrace_data() {
       << "Solving using guessing" << true << "Solved in ";
   QTest::newRow("giving up after guesses")
       << "427190305060200000095003004000032096000010007050000000074050200000006000000000473"
-      << "Solving using guessing" << true << "Gave up after step ";
+      << "Solving using guessing" << true << "The solve stopped after step ";
   QTest::newRow("giving up with no cell to guess")
-      << kNoSolution << "Solving using method 1" << false << "Gave up after step ";
+      << kNoSolution << "Solving using method 1" << false << "The solve stopped after step ";
 }
 
 void TestExplain::copiedStepsAreTheToolsTrace() {
@@ -249,7 +249,7 @@ void TestExplain::copiedStepsAreTheToolsTrace() {
   QCOMPARE(copied, expected);
   QCOMPARE(rest.size(), 1);
   QVERIFY2(rest.front().startsWith(outcome), qPrintable(rest.front()));
-  if (outcome.startsWith(QStringLiteral("Gave up")))
+  if (outcome.startsWith(QStringLiteral("The solve stopped")))
     QVERIFY(rest.front().startsWith(outcome + QString::number(copied.size()) + u':'));
   QCOMPARE(Outcome(panel), rest.front());
 
@@ -383,9 +383,9 @@ void TestExplain::anyPuzzleIsExplained_data() {
   QTest::newRow("17 givens, pasted") << kFewGivens << true << ""
                                      << "Solved in ";
   QTest::newRow("several solutions") << several << false << "This puzzle has more than one"
-                                     << "Gave up after step ";
+                                     << "The solve stopped after step ";
   QTest::newRow("no solution") << kNoSolution << false << "This puzzle has no solution"
-                               << "Gave up after step ";
+                               << "The solve stopped after step ";
   QTest::newRow("blank") << QString(81, u'0') << false << ""
                          << "Nothing to explain";
 }

@@ -105,7 +105,7 @@ QString OutcomeText(const SolveTrace& trace) {
         .arg(trace.score);
   }
   if (steps == 0) return QStringLiteral("Nothing to explain: the grid holds no puzzle to solve.");
-  const QString where = QStringLiteral("Gave up after step %1: ").arg(steps);
+  const QString where = QStringLiteral("The solve stopped after step %1: ").arg(steps);
   const int open = static_cast<int>(trace.end.size()) - 1 - SettledCount(trace.end);
   if (!trace.guess_used) {
     return where + QStringLiteral(
@@ -121,7 +121,7 @@ QString OutcomeText(const SolveTrace& trace) {
                        "puzzle has no solution.");
   }
   return where + QStringLiteral(
-                     "every guess was tried and none solved the puzzle. The grid went "
+                     "each guess it can make was tried and none solved the puzzle. The grid went "
                      "back to where the guessing began (%1 cells open).")
                      .arg(open);
 }

@@ -24,7 +24,7 @@ QString Explanation(const SolveStep& step);
 // Cells of the grid that are settled (one candidate) in masks; element 0 unused.
 int SettledCount(const std::vector<Mask>& masks);
 
-// How the solve ended, and where it stopped when it gave up.
+// How the solve ended, and where it stopped when it did not solve the puzzle.
 QString OutcomeText(const SolveTrace& trace);
 
 // What the backtracking count found of the puzzle's solutions, for the window: "" for exactly
