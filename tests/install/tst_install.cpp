@@ -1,6 +1,8 @@
 // The installed program: `cmake --install` into a temporary prefix, the files it puts there,
 // the freedesktop validators on them, and the installed program started with a temporary
 // configuration folder (XDG_CONFIG_HOME), watched through inotify.
+#include <signal.h>
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -11,6 +13,7 @@
 #include <QtTest>
 
 #include "file_watch.h"
+#include "game/kept_game.h"
 #include "graphics/toolbar_images.h"
 
 namespace {
@@ -77,6 +80,8 @@ class TestInstall : public QObject {
   void settingsFile_data();
   void settingsFile();
   void firstRunUsesConfigFolder();
+  void terminationKeepsTheGame_data();
+  void terminationKeepsTheGame();
 
  private:
   QString Installed(const QString& relative) const { return prefix_.filePath(relative); }
@@ -247,6 +252,52 @@ void TestInstall::firstRunUsesConfigFolder() {
   QVERIFY(QDir(configFolder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
   QCOMPARE(watch.Created(Bin()), QStringList{});
   QVERIFY(!QFileInfo::exists(QDir(Bin()).filePath(kIni)));
+}
+
+void TestInstall::terminationKeepsTheGame_data() {
+  QTest::addColumn<int>("signal");
+  QTest::newRow("SIGTERM") << int(SIGTERM);
+  QTest::newRow("SIGHUP") << int(SIGHUP);
+  QTest::newRow("SIGINT") << int(SIGINT);
+}
+
+// A kept game is restored and claimed; a request to end from outside closes the window as the
+// user would: the process ends normally, the game is kept, and the claim is let go.
+void TestInstall::terminationKeepsTheGame() {
+  QFETCH(int, signal);
+  QTemporaryDir base;
+  const QDir folder(base.filePath(QStringLiteral("norvane")));
+  QVERIFY(QDir().mkpath(folder.path()));
+  WriteFile(folder.filePath(QStringLiteral("SuDoku.ini")), "[Setting]\r\n");
+  norvane::KeptGame game;
+  game.state = norvane::PuzzleState::Empty(81);
+  game.state.symbols = QStringLiteral(
+      "534070000600195000098000060800060003400803001700020006060000280000419005000080079");
+  game.state.givens = QStringLiteral(
+      "530070000600195000098000060800060003400803001700020006060000280000419005000080079");
+  game.state.reset = game.state.givens;
+  game.session = {61000, true, false, 1, 0, false};
+  const QString kept = folder.filePath(QStringLiteral("SuDoku.game"));
+  WriteFile(kept, norvane::WriteKeptGame(game));
+
+  QProcess program;
+  Start(program, base.path());
+  const QString lock = kept + QStringLiteral(".lock");
+  QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(lock), 10000);
+  QTest::qWait(300);
+  QCOMPARE(::kill(static_cast<pid_t>(program.processId()), signal), 0);
+  QVERIFY(program.waitForFinished(10000));
+  QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+  QCOMPARE(program.exitCode(), 0);
+  QVERIFY(!QFileInfo::exists(lock));
+  QFile file(kept);
+  QVERIFY(file.open(QIODevice::ReadOnly));
+  const std::optional<norvane::KeptGame> read = norvane::ReadKeptGame(file.readAll(), 3);
+  QVERIFY(read.has_value());
+  QCOMPARE(read->state.symbols, game.state.symbols);
+  QCOMPARE(read->state.givens, game.state.givens);
+  QVERIFY(read->session.elapsedMs >= 61000);
+  QCOMPARE(read->session.hints, 1);
 }
 
 QTEST_MAIN(TestInstall)
