@@ -84,14 +84,18 @@ class TestPlaySession : public QObject, public norvane::test::WindowFixture {
 
 void TestPlaySession::aHintNeverTurnsAWrongEntryIntoAGiven_data() {
   QTest::addColumn<int>("answer");
-  QTest::newRow("hint entered") << 6;   // Yes
-  QTest::newRow("hint declined") << 7;  // No
+  QTest::addColumn<QString>("afterReset");  // cell 3 after Reset
+  // An entered hint moves the reset point to the grid it was found on, the 1 with it; a declined
+  // one leaves it at the givens.
+  QTest::newRow("hint entered") << 6 << "1";  // Yes
+  QTest::newRow("hint declined") << 7 << "";  // No
 }
 
 // Row 1 column 3 is 4; the 1 typed there is wrong, and stays the player's entry whatever the
 // hint did.
 void TestPlaySession::aHintNeverTurnsAWrongEntryIntoAGiven() {
   QFETCH(int, answer);
+  QFETCH(QString, afterReset);
   PasteGrid(kPuzzle);
   TypeAt(3, QStringLiteral("1"));
   Boxes().balloon_answers = {answer};
@@ -104,6 +108,9 @@ void TestPlaySession::aHintNeverTurnsAWrongEntryIntoAGiven() {
            qPrintable(LastBalloon()));
   QVERIFY(Cell(3)->MarkedWrong());
   QVERIFY(!Window().Puzzle().IsGiven(3));
+  Click(norvane::ToolButton::Reset);
+  QCOMPARE(Cell(3)->text(), afterReset);
+  QCOMPARE(Window().Puzzle().Puzzle(), kPuzzle);
 }
 
 void TestPlaySession::aTypedPuzzleIsOfferedDeclaredAndChecked() {
@@ -275,6 +282,10 @@ void TestPlaySession::gameIsKeptWithinASecondOfAChange() {
   TypeAt(3, QStringLiteral("4"));
   QTRY_VERIFY_WITH_TIMEOUT(KeptOnDisk().has_value() && KeptOnDisk()->state.symbols[2] == '4', 3000);
   QCOMPARE(KeptOnDisk()->state.givens, kPuzzle);
+  // A hint declined changes no cell, yet it counts and is kept.
+  Boxes().balloon_answers = {7};
+  Click(norvane::ToolButton::Hint);
+  QTRY_VERIFY_WITH_TIMEOUT(KeptOnDisk().has_value() && KeptOnDisk()->session.hints == 1, 3000);
 }
 
 // A grid holding only notes is not blank: it is kept. A kept time goes on from where it was.

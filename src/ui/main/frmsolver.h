@@ -149,7 +149,8 @@ class frmSOLVER : public QMainWindow, public GridView {
   void OnButtonClick(int n);
   void OnButtonCheck(int n, int state);
   void PopUpLevelMenu();
-  void AfterCommand();  // a close that came during the command, once no command runs
+  // After every command: the game kept soon, and a close that came during the command.
+  void AfterCommand();
 
   // Drawing the model (frmsolver_view.cpp).
   void DrawCell(int k);  // cell k's symbol, its notes, and its text colour from its ink

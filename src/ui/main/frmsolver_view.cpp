@@ -144,7 +144,10 @@ void frmSOLVER::closeEvent(QCloseEvent* e) {
   QMainWindow::closeEvent(e);
 }
 
+// A command may change the session alone (a hint declined still counts, a check too): the game
+// is kept after every command, not only after the grid changed.
 void frmSOLVER::AfterCommand() {
+  KeepSoon();
   if (close_pending_ && !commands_->Busy()) {
     close_pending_ = false;
     close();
