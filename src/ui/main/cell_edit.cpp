@@ -61,14 +61,18 @@ void CellEdit::ApplyPalette() {
   pal.setColor(QPalette::Window, ToQColor(back_colour_));
   // The text cursor is drawn in the text colour: an empty cell showing notes hides it, so that
   // it does not run through the middle column of the notes.
-  cursor_hidden_ = notes_ != 0 && text().isEmpty();
+  cursor_hidden_ = WantsHiddenCursor();
   pal.setColor(QPalette::Text, cursor_hidden_ ? QColor(Qt::transparent) : ToQColor(text_colour_));
   setPalette(pal);
 }
 
+bool CellEdit::WantsHiddenCursor() const {
+  return notes_ != 0 && text().isEmpty();
+}
+
 // Called whenever the notes or the text change.
 void CellEdit::FollowCursorRule() {
-  if (cursor_hidden_ != (notes_ != 0 && text().isEmpty())) ApplyPalette();
+  if (cursor_hidden_ != WantsHiddenCursor()) ApplyPalette();
 }
 
 void CellEdit::CopySettingsFrom(const CellEdit& cell) {

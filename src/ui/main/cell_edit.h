@@ -51,6 +51,7 @@ class CellEdit : public QLineEdit {
   void ApplyPalette();
   // An empty cell with notes shows no text cursor (drawn in the text colour, made clear).
   void FollowCursorRule();
+  bool WantsHiddenCursor() const;
   void PaintNotes(QPainter& p) const;
   void PaintHighlight(QPainter& p) const;
 

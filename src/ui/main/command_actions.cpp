@@ -31,86 +31,76 @@ constexpr std::pair<ToolButton, Command> kButtonCommands[] = {
 CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function<void()> afterEach)
     : QObject(owner), commands_(commands), owner_(owner), after_(std::move(afterEach)) {
   Commands* c = &commands;
-  Add(Command::Open, QStringLiteral("Open..."), "mnufileOpen", [c] { c->Open(); });
-  Add(Command::Save, QStringLiteral("Save as..."), "mnuSaveas", [c] { c->Save(); });
-  Add(Command::Solve, QStringLiteral("Attempt to Solve"), "actSolve", [c] {
-    c->Solve_now();
-  })->setShortcut(QKeySequence(Qt::Key_F8));
-  Add(Command::Hint, QStringLiteral("Show Hint for solving"), "actHint", [c] {
-    c->Show_Hint();
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+H")));
-  Add(Command::Reset, QStringLiteral("Reset before solving"), "actReset", [c] {
-    c->Reset_Grid();
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+R")));
-  Add(Command::Clear, QStringLiteral("Clear the grid"), "actClear", [c] {
-    c->Clear_Grid(true);
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+Del")));
-  Add(Command::PlayThisPuzzle, QStringLiteral("Play this puzzle"), "mnuPlayThisPuzzle", [c] {
-    c->PlayThisPuzzle();
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+L")));
-  Add(Command::Quit, QStringLiteral("Quit"), "mnuQuit", [this] {
-    owner_->close();
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Q")));
-  Add(Command::CopyPicture, QStringLiteral("Copy picture to clipboard."), "actCopyPicture",
+  auto keys = [](std::initializer_list<const char*> texts) {
+    QList<QKeySequence> sequences;
+    for (const char* text : texts) sequences << QKeySequence(QString::fromLatin1(text));
+    return sequences;
+  };
+  Add(Command::Open, QStringLiteral("Open..."), "mnufileOpen", {}, [c] { c->Open(); });
+  Add(Command::Save, QStringLiteral("Save as..."), "mnuSaveas", {}, [c] { c->Save(); });
+  Add(Command::Solve, QStringLiteral("Attempt to Solve"), "actSolve", keys({"F8"}),
+      [c] { c->Solve_now(); });
+  Add(Command::Hint, QStringLiteral("Show Hint for solving"), "actHint", keys({"Ctrl+H"}),
+      [c] { c->Show_Hint(); });
+  Add(Command::Reset, QStringLiteral("Reset before solving"), "actReset", keys({"Ctrl+R"}),
+      [c] { c->Reset_Grid(); });
+  Add(Command::Clear, QStringLiteral("Clear the grid"), "actClear", keys({"Ctrl+Shift+Del"}),
+      [c] { c->Clear_Grid(true); });
+  Add(Command::PlayThisPuzzle, QStringLiteral("Play this puzzle"), "mnuPlayThisPuzzle",
+      keys({"Ctrl+L"}), [c] { c->PlayThisPuzzle(); });
+  Add(Command::Quit, QStringLiteral("Quit"), "mnuQuit", keys({"Ctrl+Q"}),
+      [this] { owner_->close(); });
+  Add(Command::CopyPicture, QStringLiteral("Copy picture to clipboard."), "actCopyPicture", {},
       [c] { c->CopyPicture(); });
-  Add(Command::Export, QStringLiteral("Export to MS Word."), "actExport", [c] { c->Export(); });
-  Add(Command::Settings, QStringLiteral("Settings"), "actSettings", [c] { c->ShowSettings(); });
-  Add(Command::About, QStringLiteral("About..."), "mnuHelp", [c] { c->ShowAbout(); });
-  Add(Command::Undo, QStringLiteral("Undo"), "mnuUndo", [c] {
-    c->Undo();
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Z")));
-  Add(Command::Redo, QStringLiteral("Redo"), "mnuRedo", [c] { c->Redo(); })
-      ->setShortcuts(
-          {QKeySequence(QStringLiteral("Ctrl+Shift+Z")), QKeySequence(QStringLiteral("Ctrl+Y"))});
-  Add(Command::CopyPuzzle, QStringLiteral("Copy puzzle"), "mnuCopyPuzzle", [c] {
-    c->CopyPuzzle();
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+C")));
-  Add(Command::PastePuzzle, QStringLiteral("Paste puzzle"), "mnuPastePuzzle", [c] {
-    c->PastePuzzle();
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+V")));
-  Add(Command::FillCandidates, QStringLiteral("Fill in all candidates"), "mnuFillCandidates",
+  Add(Command::Export, QStringLiteral("Export to MS Word."), "actExport", {}, [c] { c->Export(); });
+  Add(Command::Settings, QStringLiteral("Settings"), "actSettings", {}, [c] { c->ShowSettings(); });
+  Add(Command::About, QStringLiteral("About..."), "mnuHelp", {}, [c] { c->ShowAbout(); });
+  Add(Command::Undo, QStringLiteral("Undo"), "mnuUndo", keys({"Ctrl+Z"}), [c] { c->Undo(); });
+  Add(Command::Redo, QStringLiteral("Redo"), "mnuRedo", keys({"Ctrl+Shift+Z", "Ctrl+Y"}),
+      [c] { c->Redo(); });
+  Add(Command::CopyPuzzle, QStringLiteral("Copy puzzle"), "mnuCopyPuzzle", keys({"Ctrl+Shift+C"}),
+      [c] { c->CopyPuzzle(); });
+  Add(Command::PastePuzzle, QStringLiteral("Paste puzzle"), "mnuPastePuzzle",
+      keys({"Ctrl+Shift+V"}), [c] { c->PastePuzzle(); });
+  Add(Command::FillCandidates, QStringLiteral("Fill in all candidates"), "mnuFillCandidates", {},
       [c] { c->FillCandidates(); });
-  Add(Command::ClearNotes, QStringLiteral("Clear all notes"), "mnuClearNotes",
+  Add(Command::ClearNotes, QStringLiteral("Clear all notes"), "mnuClearNotes", {},
       [c] { c->ClearNotes(); });
-  Add(Command::Check, QStringLiteral("Check"), "mnuCheck", [c] {
-    c->Check();
-  })->setShortcut(QKeySequence(Qt::Key_F7));
-  Add(Command::Print, QStringLiteral("Print..."), "mnuPrint", [c] {
-    c->Print();
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+P")));
-  Add(Command::ExportPdf, QStringLiteral("Export as PDF..."), "mnuExportPdf", [c] {
-    c->ExportPdf();
-  })->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+E")));
-  Add(Command::PrintBooklet, QStringLiteral("Print puzzles..."), "mnuPrintBooklet",
+  Add(Command::Check, QStringLiteral("Check"), "mnuCheck", keys({"F7"}), [c] { c->Check(); });
+  Add(Command::Print, QStringLiteral("Print..."), "mnuPrint", keys({"Ctrl+P"}),
+      [c] { c->Print(); });
+  Add(Command::ExportPdf, QStringLiteral("Export as PDF..."), "mnuExportPdf",
+      keys({"Ctrl+Shift+E"}), [c] { c->ExportPdf(); });
+  Add(Command::PrintBooklet, QStringLiteral("Print puzzles..."), "mnuPrintBooklet", {},
       [c] { c->PrintBooklet(); });
-  Add(Command::ExplainSolve, QStringLiteral("Explain the solve"), "mnuExplainSolve", [c] {
-    c->ExplainSolve();
-  })->setShortcut(QKeySequence(Qt::Key_F9));
+  Add(Command::ExplainSolve, QStringLiteral("Explain the solve"), "mnuExplainSolve", keys({"F9"}),
+      [c] { c->ExplainSolve(); });
   for (int i = 0; i < kLevelCount; ++i) {
     QAction* level = new QAction(QString::fromLatin1(kLevelTexts[i]), owner_);
     level->setObjectName(QStringLiteral("mnuLev%1").arg(i));
     level->setData(i);
-    connect(level, &QAction::triggered, this, [this, c, i] {
-      if (c->Busy()) return;
-      c->CreateNew(i);
-      after_();
-    });
+    connect(level, &QAction::triggered, this, Gated([c, i] { c->CreateNew(i); }));
     levels_[i] = level;
   }
   FollowHistory(commands.Puzzle());
 }
 
-QAction* CommandActions::Add(Command command, const QString& text, const char* name,
-                             std::function<void()> run) {
+void CommandActions::Add(Command command, const QString& text, const char* name,
+                         const QList<QKeySequence>& keys, std::function<void()> run) {
   QAction* action = new QAction(text, owner_);
   action->setObjectName(QString::fromLatin1(name));
-  connect(action, &QAction::triggered, this, [this, run = std::move(run)] {
-    if (commands_.Busy()) return;  // the busy gate: nothing runs inside a running command
+  action->setShortcuts(keys);
+  connect(action, &QAction::triggered, this, Gated(std::move(run)));
+  actions_[static_cast<int>(command)] = action;
+}
+
+// The busy gate: nothing runs inside a running command.
+std::function<void()> CommandActions::Gated(std::function<void()> run) {
+  return [this, run = std::move(run)] {
+    if (commands_.Busy()) return;
     run();
     after_();
-  });
-  actions_[static_cast<int>(command)] = action;
-  return action;
+  };
 }
 
 QAction* CommandActions::ForButton(int n) const {

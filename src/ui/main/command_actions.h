@@ -29,6 +29,8 @@
 //   Quit           mnuQuit          SuDoku                            Ctrl+Q
 #pragma once
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 #include <array>
 #include <functional>
@@ -85,7 +87,9 @@ class CommandActions : public QObject {
   QAction* ForButton(int n) const;
 
  private:
-  QAction* Add(Command command, const QString& text, const char* name, std::function<void()> run);
+  void Add(Command command, const QString& text, const char* name, const QList<QKeySequence>& keys,
+           std::function<void()> run);
+  std::function<void()> Gated(std::function<void()> run);  // run, then after_, unless busy
   void FollowHistory(Game& game);  // Undo and Redo name their step and are enabled when possible
 
   Commands& commands_;

@@ -25,10 +25,6 @@ ExplainPanel* ShownPanel(QWidget* owner) {
   return nullptr;
 }
 
-bool IsBlank(const QString& grid) {
-  return grid.count(u'0') == grid.size();
-}
-
 // The window shown, or a new one beside the main window, following game's puzzle.
 ExplainPanel* PanelFor(QWidget* owner, Game& game, Commands& commands) {
   if (ExplainPanel* shown = ShownPanel(owner)) return shown;
@@ -53,7 +49,7 @@ void Commands::ExplainSolve() {
   const QString puzzle = game_.HasPuzzle() ? given : game_.Grid();
   QWidget* owner = view_.DialogOwner();
   if (ExplainPanel* old = ShownPanel(owner)) old->Clear();  // its steps go before new ones come
-  if (IsBlank(puzzle)) {
+  if (!game_.HasPuzzle() && game_.FilledCount() == 0) {
     PanelFor(owner, game_, *this)
         ->ShowNothing(QStringLiteral("Nothing to explain: the grid holds no puzzle to solve."));
     return;

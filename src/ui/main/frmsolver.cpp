@@ -139,7 +139,7 @@ void frmSOLVER::BuildGrid() {
   const int h = templ->height();
   levLabel_->move(levLabel_->x(), 0);
   keys_ = new GridKeys(n, this);
-  connect(keys_, &GridKeys::MoveTo, this, &frmSOLVER::MoveToCell);
+  connect(keys_, &GridKeys::MoveTo, this, &frmSOLVER::FocusCell);
   connect(keys_, &GridKeys::PopupWanted, this, &frmSOLVER::OpenPopupByKey);
   int index = 0;
   for (int i = 1; i <= n; ++i) {

@@ -172,6 +172,8 @@ class frmSOLVER : public QMainWindow, public GridView {
   void BuildKeeping();
   void SetUnreadableAside(const QString& path, const QString& reason);
   bool ClaimKeptGame();  // false, with a note, when another window holds the kept game
+  // A status note whose tooltip gives the details (paths, reasons) in place of its own text.
+  void ShowNote(const QString& text, const QString& detail);
   void Unmark(int k);
   // While a command is at work the window's own input (keys, clicks, wheel) is dropped.
   void FollowBusy(bool busy);
@@ -180,7 +182,6 @@ class frmSOLVER : public QMainWindow, public GridView {
   // Cell entry (frmsolver_cells.cpp).
   void ConnectCell(CellEdit* cell);
   void CellEdited(int k, const QString& text);  // the user changed cell k's text
-  void MoveToCell(int k);  // a navigation key's move: the focus, and the cell's symbol selected
   void OpenPopupByKey(int k);
   void CellMouseDown(int k, QPoint globalPos);
   void PopupClick(int k);

@@ -61,12 +61,6 @@ void frmSOLVER::CellMouseDown(int k, QPoint globalPos) {
   mnuPopup_->exec(globalPos);
 }
 
-// The cell left behind loses its selection even where no focus-out event comes (a window that
-// takes keys without being active, as on a desktop without a window manager).
-void frmSOLVER::MoveToCell(int k) {
-  FocusCell(k);
-}
-
 // The pop-up opens below the cell, as a right click on it would.
 void frmSOLVER::OpenPopupByKey(int k) {
   CellMouseDown(k, cells_[k]->mapToGlobal(QPoint(0, cells_[k]->height())));

@@ -109,7 +109,7 @@ void frmSOLVER::KeepGame(Tell tell) {
   QString error;
   if (blank) {
     QFile file(keep_path_);
-    if (!file.exists() || file.remove()) return;
+    if (file.remove()) return;
     error = file.errorString();
   } else if (SaveKeptGameFile(keep_path_, WriteKeptGame(kept), &error)) {
     return;
@@ -119,8 +119,7 @@ void frmSOLVER::KeepGame(Tell tell) {
   if (tell == Tell::Box) {
     ShowPlatformBox(this, {text, windowTitle(), BoxIcon::Exclamation});
   } else {
-    ShowStatusNote(QStringLiteral("The game could not be kept: ") + error);
-    lbprog_->setToolTip(text);
+    ShowNote(QStringLiteral("The game could not be kept: ") + error, text);
   }
 }
 
@@ -133,10 +132,10 @@ bool frmSOLVER::ClaimKeptGame() {
     claim_ = std::move(claim);
     return true;
   }
-  ShowStatusNote(QStringLiteral("Another window keeps the game: this one's is not kept."));
-  lbprog_->setToolTip(QStringLiteral("Another Norvane window keeps its game in ") + keep_path_ +
-                      QStringLiteral(" (") + claim->LockPath() +
-                      QStringLiteral("). The game played in this window is not kept."));
+  ShowNote(QStringLiteral("Another window keeps the game: this one's is not kept."),
+           QStringLiteral("Another Norvane window keeps its game in ") + keep_path_ +
+               QStringLiteral(" (") + claim->LockPath() +
+               QStringLiteral("). The game played in this window is not kept."));
   keep_path_.clear();
   return false;
 }
@@ -150,11 +149,10 @@ void frmSOLVER::RestoreKeptGame() {
   const QString path = KeptGamePath(ini_path_);
   const QFileInfo info(path);
   if (info.exists() && !info.isFile()) {
-    ShowStatusNote(
-        QStringLiteral("The kept game's name is taken by a folder or another kind of "
-                       "file: no game is kept."));
-    lbprog_->setToolTip(path + QStringLiteral(": not a regular file. It is left as it is, and "
-                                              "the game played in this window is not kept."));
+    ShowNote(QStringLiteral("The kept game's name is taken by a folder or another kind of file: "
+                            "no game is kept."),
+             path + QStringLiteral(": not a regular file. It is left as it is, and the game "
+                                   "played in this window is not kept."));
     return;
   }
   keep_path_ = path;
@@ -177,17 +175,16 @@ void frmSOLVER::RestoreKeptGame() {
 void frmSOLVER::SetUnreadableAside(const QString& path, const QString& reason) {
   QString error;
   if (const std::optional<QString> aside = SetKeptGameFileAside(path, &error)) {
-    ShowStatusNote(QStringLiteral("The kept game could not be read: set aside as ") +
-                   QFileInfo(*aside).fileName());
-    lbprog_->setToolTip(path + QStringLiteral(": ") + reason +
-                        QStringLiteral(".\nIt was moved to ") + *aside);
+    ShowNote(QStringLiteral("The kept game could not be read: set aside as ") +
+                 QFileInfo(*aside).fileName(),
+             path + QStringLiteral(": ") + reason + QStringLiteral(".\nIt was moved to ") + *aside);
     return;
   }
   keep_path_.clear();
-  ShowStatusNote(QStringLiteral("The kept game could not be read, nor set aside: not kept."));
-  lbprog_->setToolTip(path + QStringLiteral(": ") + reason +
-                      QStringLiteral(".\nIt could not be moved aside (") + error +
-                      QStringLiteral("), so this window keeps no game over it."));
+  ShowNote(QStringLiteral("The kept game could not be read, nor set aside: not kept."),
+           path + QStringLiteral(": ") + reason +
+               QStringLiteral(".\nIt could not be moved aside (") + error +
+               QStringLiteral("), so this window keeps no game over it."));
 }
 
 }  // namespace norvane

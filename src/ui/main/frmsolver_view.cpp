@@ -91,7 +91,9 @@ void frmSOLVER::SetPlayOption(bool PlayOptions::*option, bool on) {
   }
 }
 
-// As after a click, a symbol typed into the cell now takes the place of the one it shows.
+// As after a click, a symbol typed into the cell now takes the place of the one it shows. The
+// cell left behind loses its selection even where no focus-out event comes (a window that takes
+// keys without being active, as on a desktop without a window manager).
 void frmSOLVER::FocusCell(int k) {
   if (const int from = FocusedCell(); from != 0 && from != k) cells_[from]->deselect();
   cells_[k]->setFocus(Qt::OtherFocusReason);
@@ -127,6 +129,11 @@ void frmSOLVER::ShowStatusNote(const QString& text) {
   lbprog_->setToolTip(text);
   lbprog_->adjustSize();
   lbprog_->setVisible(true);
+}
+
+void frmSOLVER::ShowNote(const QString& text, const QString& detail) {
+  ShowStatusNote(text);
+  lbprog_->setToolTip(detail);
 }
 
 QWidget* frmSOLVER::FocusSink() {
