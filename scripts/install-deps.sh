@@ -10,6 +10,7 @@ run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libzip-dev
+  libopencv-core-dev libopencv-imgproc-dev qt6-image-formats-plugins
   fonts-liberation fontconfig
 )
 # The tests, the sanitizer and fuzz builds, the benchmarks and the scripts around them.
@@ -24,6 +25,8 @@ test_packages=(
   xclip xdg-utils desktop-file-utils shared-mime-info
   appstream dpkg-dev file
   libreoffice-writer-nogui poppler-utils
+  fonts-dejavu-core fonts-urw-base35 fonts-freefont-ttf fonts-croscore fonts-noto-core
+  fonts-texgyre fonts-crosextra-carlito fonts-crosextra-caladea
 )
 
 packages=("${run_packages[@]}")

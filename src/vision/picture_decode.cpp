@@ -1,0 +1,89 @@
+// Decoding a picture for the reader. The size a file claims is checked before any pixel is
+// decoded, and the decoder's own allocation limit is set to match, so a small file that claims
+// a huge picture costs neither time nor memory.
+
+#include "vision/picture_reader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+
+namespace norvane::vision {
+
+namespace {
+
+// Enough for kMaxPicturePixels at 4 bytes a pixel, in the megabytes Qt counts in.
+constexpr int kAllocationLimitMb = static_cast<int>(kMaxPicturePixels * 4 / (1024 * 1024)) + 1;
+// Files larger than this are not read: no picture the reader accepts needs more.
+constexpr qint64 kMaxFileBytes = 256LL * 1024 * 1024;
+
+ReadOutcome Failure(const QString& error) {
+  ReadOutcome outcome;
+  outcome.error = error;
+  return outcome;
+}
+
+}  // namespace
+
+bool LooksLikePicture(const QByteArray& head) {
+  return head.startsWith("\x89PNG\r\n\x1a\n") || head.startsWith("\xff\xd8\xff") ||
+         head.startsWith("BM") || head.startsWith("II*\0") || head.startsWith("MM\0*") ||
+         (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP");
+}
+
+ReadOutcome ReadPictureBytes(const QByteArray& bytes) {
+  if (bytes.isEmpty()) return Failure(QStringLiteral("The file is empty."));
+  QBuffer buffer;
+  buffer.setData(bytes);
+  buffer.open(QIODevice::ReadOnly);
+  QImageReader reader(&buffer);
+  reader.setAllocationLimit(kAllocationLimitMb);
+  if (!reader.canRead()) {
+    return Failure(QStringLiteral("It is not a picture in a format Norvane reads (PNG, JPEG, BMP, "
+                                  "TIFF or WebP)."));
+  }
+  const QSize size = reader.size();
+  if (size.isValid()) {
+    if (static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels) {
+      return Failure(QStringLiteral("The picture is too large: %1 x %2 pixels (at most %3 million "
+                                    "pixels are read).")
+                         .arg(size.width())
+                         .arg(size.height())
+                         .arg(kMaxPicturePixels / 1'000'000));
+    }
+    if (std::min(size.width(), size.height()) < kMinPictureSide) {
+      return Failure(QStringLiteral("The picture is too small to hold a readable grid: %1 x %2 "
+                                    "pixels.")
+                         .arg(size.width())
+                         .arg(size.height()));
+    }
+    // JPEG decodes straight to a smaller size, much faster than decoding all and scaling.
+    const int longer = std::max(size.width(), size.height());
+    if (longer > 2 * kWorkingSide && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+      reader.setScaledSize(size.scaled(kWorkingSide, kWorkingSide, Qt::KeepAspectRatio));
+    }
+  }
+  QImage picture;
+  if (!reader.read(&picture)) {
+    return Failure(QStringLiteral("The picture cannot be decoded: %1.").arg(reader.errorString()));
+  }
+  return ReadPicture(picture);
+}
+
+ReadOutcome ReadPictureFile(const QString& path) {
+  const QFileInfo info(path);
+  if (info.exists() && !info.isFile()) {
+    return Failure(QStringLiteral("It is not a file."));
+  }
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return Failure(file.errorString() + QLatin1Char('.'));
+  if (file.size() > kMaxFileBytes) {
+    return Failure(QStringLiteral("The file is too large to be a picture Norvane reads."));
+  }
+  const QByteArray bytes = file.readAll();
+  if (file.error() != QFileDevice::NoError) return Failure(file.errorString() + QLatin1Char('.'));
+  return ReadPictureBytes(bytes);
+}
+
+}  // namespace norvane::vision

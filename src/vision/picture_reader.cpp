@@ -1,0 +1,137 @@
+// From a decoded picture to the 81 cells: the grid is searched on a greyscale copy no larger
+// than kWorkingSide, straightened, and read in each of its four quarter turns; the turn whose
+// digits read most confidently is the upright one.
+
+#include "vision/picture_reader.h"
+
+#include "vision/cell_glyph.h"
+#include "vision/digit_classifier.h"
+#include "vision/grid_finder.h"
+
+#include <opencv2/imgproc.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+namespace norvane::vision {
+
+namespace {
+
+// The picture as an 8-bit grey matrix, scaled down to at most kWorkingSide pixels a side.
+cv::Mat WorkingGray(const QImage& picture) {
+  QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
+  const cv::Mat view(gray.height(), gray.width(), CV_8U, const_cast<uchar*>(gray.constBits()),
+                     static_cast<size_t>(gray.bytesPerLine()));
+  const int longer = std::max(gray.width(), gray.height());
+  cv::Mat working;
+  if (longer > kWorkingSide) {
+    const double scale = static_cast<double>(kWorkingSide) / longer;
+    cv::resize(view, working, cv::Size(), scale, scale, cv::INTER_AREA);
+  } else {
+    working = view.clone();
+  }
+  return working;
+}
+
+cv::Mat Turned(const cv::Mat& straight, int quarterTurns) {
+  if (quarterTurns == 0) return straight;
+  static constexpr cv::RotateFlags kTurns[] = {cv::ROTATE_90_CLOCKWISE, cv::ROTATE_180,
+                                               cv::ROTATE_90_COUNTERCLOCKWISE};
+  cv::Mat turned;
+  cv::rotate(straight, turned, kTurns[quarterTurns - 1]);
+  return turned;
+}
+
+struct TurnReading {
+  std::array<CellReading, 81> cells{};
+  double score = 0;  // the sum of the digits' confidences
+};
+
+TurnReading ReadCells(const cv::Mat& straight) {
+  TurnReading turn;
+  for (int index = 0; index < 81; ++index) {
+    const cv::Rect square((index % 9) * kCellSide, (index / 9) * kCellSide, kCellSide, kCellSide);
+    const CellGlyph glyph = GlyphFromCell(straight(square));
+    CellReading& cell = turn.cells[index];
+    if (glyph.empty) {
+      cell = {0, glyph.emptiness};
+      continue;
+    }
+    const DigitGuess guess = ClassifyGlyph(glyph.glyph);
+    cell = {guess.digit, guess.confidence};
+    turn.score += guess.confidence;
+  }
+  return turn;
+}
+
+QImage ToImage(const cv::Mat& gray) {
+  QImage image(gray.cols, gray.rows, QImage::Format_Grayscale8);
+  for (int y = 0; y < gray.rows; ++y) {
+    std::copy_n(gray.ptr<uchar>(y), gray.cols, image.scanLine(y));
+  }
+  return image;
+}
+
+}  // namespace
+
+std::string PictureReading::Puzzle() const {
+  std::string puzzle(81, '0');
+  for (int i = 0; i < 81; ++i) puzzle[i] = static_cast<char>('0' + cells[i].digit);
+  return puzzle;
+}
+
+std::vector<int> PictureReading::CellsByCertainty() const {
+  std::vector<int> order(81);
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return cells[a].confidence < cells[b].confidence; });
+  return order;
+}
+
+std::vector<int> PictureReading::UncertainCells() const {
+  std::vector<int> order = CellsByCertainty();
+  order.erase(std::remove_if(order.begin(), order.end(),
+                             [&](int i) { return cells[i].confidence >= kCertainConfidence; }),
+              order.end());
+  return order;
+}
+
+ReadOutcome ReadPicture(const QImage& picture) {
+  ReadOutcome outcome;
+  if (picture.isNull()) {
+    outcome.error = QStringLiteral("The picture is empty.");
+    return outcome;
+  }
+  if (std::min(picture.width(), picture.height()) < kMinPictureSide) {
+    outcome.error = QStringLiteral("The picture is too small to hold a readable grid: %1 x %2 pixels.")
+                        .arg(picture.width())
+                        .arg(picture.height());
+    return outcome;
+  }
+  const GridSearch search = FindGrid(WorkingGray(picture));
+  if (search.result == GridSearch::Result::NotNineByNine) {
+    outcome.error = QStringLiteral("The grid in the picture is not a 9 x 9 grid.");
+    return outcome;
+  }
+  if (search.result == GridSearch::Result::NoGrid) {
+    outcome.error = QStringLiteral("No 9 x 9 grid was found in the picture.");
+    return outcome;
+  }
+  TurnReading best;
+  int bestTurn = 0;
+  for (int turn = 0; turn < 4; ++turn) {
+    TurnReading reading = ReadCells(Turned(search.straight, turn));
+    if (turn == 0 || reading.score > best.score) {
+      best = reading;
+      bestTurn = turn;
+    }
+  }
+  outcome.ok = true;
+  outcome.reading.cells = best.cells;
+  outcome.reading.quarterTurns = bestTurn;
+  outcome.reading.grid = ToImage(Turned(search.straight, bestTurn));
+  return outcome;
+}
+
+}  // namespace norvane::vision
