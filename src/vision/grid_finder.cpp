@@ -14,7 +14,7 @@ namespace norvane::vision {
 
 namespace {
 
-constexpr int kCandidates = 16;     // outlines tried, largest first
+constexpr int kCandidates = 16;      // outlines tried, largest first
 constexpr double kMinGridSide = 90;  // pixels: anything smaller holds no readable digits
 
 int OddAtLeast(int value, int least) {
@@ -25,12 +25,14 @@ int OddAtLeast(int value, int least) {
 cv::Mat DarkShapes(const cv::Mat& gray) {
   const int block = OddAtLeast(std::max(gray.cols, gray.rows) / 40, 15);
   cv::Mat shapes;
-  cv::adaptiveThreshold(gray, shapes, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV,
-                        block, 8);
+  cv::adaptiveThreshold(gray, shapes, 255, cv::ADAPTIVE_THRESH_MEAN_C, cv::THRESH_BINARY_INV, block,
+                        8);
   return shapes;
 }
 
-double Length(cv::Point2f a, cv::Point2f b) { return std::hypot(a.x - b.x, a.y - b.y); }
+double Length(cv::Point2f a, cv::Point2f b) {
+  return std::hypot(a.x - b.x, a.y - b.y);
+}
 
 // The outline's four corners, clockwise (y down) from the one nearest the top left; false when
 // the outline is not close to a convex four-cornered shape of reasonable proportions.
@@ -48,8 +50,9 @@ bool FourCorners(const std::vector<cv::Point>& hull, Quad& quad) {
   std::sort(corners.begin(), corners.end(), [&](cv::Point a, cv::Point b) {
     return std::atan2(a.y - middle.y, a.x - middle.x) < std::atan2(b.y - middle.y, b.x - middle.x);
   });
-  const auto first = std::min_element(corners.begin(), corners.end(),
-                                      [](cv::Point a, cv::Point b) { return a.x + a.y < b.x + b.y; });
+  const auto first = std::min_element(corners.begin(), corners.end(), [](cv::Point a, cv::Point b) {
+    return a.x + a.y < b.x + b.y;
+  });
   std::rotate(corners.begin(), first, corners.end());
   for (int i = 0; i < 4; ++i) quad[i] = corners[i];
   double shortest = 1e9, longest = 0;
@@ -64,8 +67,8 @@ bool FourCorners(const std::vector<cv::Point>& hull, Quad& quad) {
 // The share of each row (horizontal) or column (vertical) covered by long straight runs of ink.
 std::vector<float> LineProfile(const cv::Mat& shapes, bool horizontal) {
   const int run = kStraightSide / 12;
-  const cv::Mat kernel = cv::getStructuringElement(
-      cv::MORPH_RECT, horizontal ? cv::Size(run, 1) : cv::Size(1, run));
+  const cv::Mat kernel =
+      cv::getStructuringElement(cv::MORPH_RECT, horizontal ? cv::Size(run, 1) : cv::Size(1, run));
   cv::Mat lines;
   cv::morphologyEx(shapes, lines, cv::MORPH_OPEN, kernel);
   cv::Mat sums;

@@ -40,8 +40,9 @@ ReadOutcome ReadPictureBytes(const QByteArray& bytes) {
   QImageReader reader(&buffer);
   reader.setAllocationLimit(kAllocationLimitMb);
   if (!reader.canRead()) {
-    return Failure(QStringLiteral("It is not a picture in a format Norvane reads (PNG, JPEG, BMP, "
-                                  "TIFF or WebP)."));
+    return Failure(
+        QStringLiteral("It is not a picture in a format Norvane reads (PNG, JPEG, BMP, "
+                       "TIFF or WebP)."));
   }
   const QSize size = reader.size();
   if (size.isValid()) {

@@ -104,9 +104,10 @@ ReadOutcome ReadPicture(const QImage& picture) {
     return outcome;
   }
   if (std::min(picture.width(), picture.height()) < kMinPictureSide) {
-    outcome.error = QStringLiteral("The picture is too small to hold a readable grid: %1 x %2 pixels.")
-                        .arg(picture.width())
-                        .arg(picture.height());
+    outcome.error =
+        QStringLiteral("The picture is too small to hold a readable grid: %1 x %2 pixels.")
+            .arg(picture.width())
+            .arg(picture.height());
     return outcome;
   }
   const GridSearch search = FindGrid(WorkingGray(picture));
