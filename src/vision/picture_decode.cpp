@@ -26,12 +26,6 @@ ReadOutcome Failure(const QString& error) {
 
 }  // namespace
 
-bool LooksLikePicture(const QByteArray& head) {
-  return head.startsWith("\x89PNG\r\n\x1a\n") || head.startsWith("\xff\xd8\xff") ||
-         head.startsWith("BM") || head.startsWith("II*\0") || head.startsWith("MM\0*") ||
-         (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP");
-}
-
 ReadOutcome ReadPictureBytes(const QByteArray& bytes) {
   if (bytes.isEmpty()) return Failure(QStringLiteral("The file is empty."));
   QBuffer buffer;

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 namespace norvane::vision {
 
@@ -74,28 +73,6 @@ QImage ToImage(const cv::Mat& gray) {
 }
 
 }  // namespace
-
-std::string PictureReading::Puzzle() const {
-  std::string puzzle(81, '0');
-  for (int i = 0; i < 81; ++i) puzzle[i] = static_cast<char>('0' + cells[i].digit);
-  return puzzle;
-}
-
-std::vector<int> PictureReading::CellsByCertainty() const {
-  std::vector<int> order(81);
-  std::iota(order.begin(), order.end(), 0);
-  std::stable_sort(order.begin(), order.end(),
-                   [&](int a, int b) { return cells[a].confidence < cells[b].confidence; });
-  return order;
-}
-
-std::vector<int> PictureReading::UncertainCells() const {
-  std::vector<int> order = CellsByCertainty();
-  order.erase(std::remove_if(order.begin(), order.end(),
-                             [&](int i) { return cells[i].confidence >= kCertainConfidence; }),
-              order.end());
-  return order;
-}
 
 ReadOutcome ReadPicture(const QImage& picture) {
   ReadOutcome outcome;
