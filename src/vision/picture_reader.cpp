@@ -58,8 +58,13 @@ TurnReading ReadCells(const cv::Mat& straight) {
       continue;
     }
     const DigitGuess guess = ClassifyGlyph(glyph.glyph);
-    cell = {guess.digit, guess.confidence};
     turn.score += guess.confidence;
+    if (guess.p[0] > guess.confidence) {
+      // Ink in the middle that is no digit (a blot, a stroke): shown empty, and in doubt.
+      cell = {0, 0.5f * guess.p[0]};
+    } else {
+      cell = {guess.digit, guess.confidence};
+    }
   }
   return turn;
 }
