@@ -5,6 +5,7 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #                       targets: cli_input settings_file puzzle_file paste_text kept_game
+#                                picture_reader
 #
 # The build goes into build-fuzz/ (or $NORVANE_FUZZ_BUILD). The inputs a run adds collect in
 # <build>/corpus/<target>/ and are used again by the next run; each run's log is
@@ -18,7 +19,9 @@ cd "$(dirname "$0")/.."
 seconds=${1:-600}
 shift || true
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then targets=(cli_input settings_file puzzle_file paste_text kept_game); fi
+if [ ${#targets[@]} -eq 0 ]; then
+  targets=(cli_input settings_file puzzle_file paste_text kept_game picture_reader)
+fi
 build=${NORVANE_FUZZ_BUILD:-build-fuzz}
 
 scripts/install-deps.sh
@@ -29,10 +32,12 @@ cmake --build "$build" --target "${targets[@]/#/fuzz_}"
 
 # Longest input per target: beyond the tool's line limit (4096 characters), the puzzle file's
 # read limit (4096 bytes) and the pasted text's limit (8192 characters), far below the settings
-# file's size limit (1 MiB) and the kept game's (64 KiB; a kept 16 x 16 game is under 3 KiB).
+# file's size limit (1 MiB) and the kept game's (64 KiB; a kept 16 x 16 game is under 3 KiB);
+# for the picture reader, room for small pictures of a grid (the seeds are under 6 KB).
 max_len() {
   case $1 in
     cli_input | paste_text) echo 16384 ;;
+    picture_reader) echo 32768 ;;
     *) echo 8192 ;;
   esac
 }

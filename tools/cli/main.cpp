@@ -1,6 +1,6 @@
 // norvane-cli: the solving engine without the window, for scripts, benchmarks and tests.
 #include <iostream>
-#ifdef NORVANE_CLI_BOOKLET
+#if defined(NORVANE_CLI_BOOKLET) || defined(NORVANE_CLI_READ)
 #include <unistd.h>
 
 #include <cerrno>
@@ -12,6 +12,9 @@
 
 #include "commands.h"
 #include "io_status.h"
+#ifdef NORVANE_CLI_READ
+#include "read_options.h"
+#endif
 
 namespace norvane::cli {
 
@@ -37,6 +40,15 @@ void PrintUsage(std::ostream& out) {
          "solutions\n                       after them; --seed S gives the puzzles of create "
          "--seed S\n"
 #endif
+#ifdef NORVANE_CLI_READ
+         "  read FILE...         the puzzle in each picture file (PNG, JPEG, BMP, TIFF, WebP): "
+         "one\n"
+         "                       line per FILE, in argument order, with \"puzzle\", \"uncertain\"\n"
+         "                       (the cells read with doubt, as indices 0 to 80, least certain\n"
+         "                       first) and \"solutions\" (0, 1 or 2 for several), or with\n"
+         "                       \"error\"; exit status 1 when some FILE gave an error; reads no\n"
+         "                       input; --jobs N reads N files at once\n"
+#endif
          "\n"
          "Every command takes --jobs N (before or after its name): solve, hint and rate work\n"
          "on N puzzles at once (default: the number of processors) and write the same output,\n"
@@ -49,25 +61,27 @@ void PrintUsage(std::ostream& out) {
          "2 a usage error, 3 reading the input or writing the output failed.\n";
 }
 
-#ifdef NORVANE_CLI_BOOKLET
-// "booklet" runs norvane-cli-booklet from this program's own folder (never one found on the
-// PATH) with the command's arguments; that program's exit status is the run's.
-int HandOverToBooklet(const Args& args, std::ostream& err) {
+#if defined(NORVANE_CLI_BOOKLET) || defined(NORVANE_CLI_READ)
+// "booklet" and "read" run norvane-cli-booklet and norvane-cli-read from this program's own
+// folder (never one found on the PATH) with the command's arguments; that program's exit status
+// is the run's.
+int HandOver(const std::string& command, const Args& args, std::ostream& err) {
   std::string self(PATH_MAX, '\0');
   const ssize_t length = readlink("/proc/self/exe", self.data(), self.size());
   if (length <= 0) {
-    err << "norvane-cli: booklet: cannot find this program's folder: " << std::strerror(errno)
-        << "\n";
+    err << "norvane-cli: " << command
+        << ": cannot find this program's folder: " << std::strerror(errno) << "\n";
     return kExitIoFailure;
   }
   self.resize(static_cast<std::size_t>(length));
-  const std::string program = self.substr(0, self.rfind('/') + 1) + "norvane-cli-booklet";
+  const std::string program = self.substr(0, self.rfind('/') + 1) + "norvane-cli-" + command;
   std::vector<char*> argv{const_cast<char*>(program.c_str())};
   for (const std::string& arg : args) argv.push_back(const_cast<char*>(arg.c_str()));
   argv.push_back(nullptr);
   std::cout.flush();
   execv(program.c_str(), argv.data());
-  err << "norvane-cli: booklet: cannot run " << program << ": " << std::strerror(errno) << "\n";
+  err << "norvane-cli: " << command << ": cannot run " << program << ": " << std::strerror(errno)
+      << "\n";
   return kExitIoFailure;
 }
 #endif
@@ -97,7 +111,17 @@ int main(int argc, char** argv) {
   if (command == "rate") return RunRate(args, std::cin, std::cout, std::cerr);
   if (command == "create") return RunCreate(args, std::cout, std::cerr);
 #ifdef NORVANE_CLI_BOOKLET
-  if (command == "booklet") return HandOverToBooklet(args, std::cerr);
+  if (command == "booklet") return HandOver(command, args, std::cerr);
+#endif
+#ifdef NORVANE_CLI_READ
+  // Bad arguments are told here, with the usage text, before the hand-over.
+  if (command == "read") {
+    if (!ParseRead(args, std::cerr)) {
+      PrintUsage(std::cerr);
+      return kExitUsage;
+    }
+    return HandOver(command, args, std::cerr);
+  }
 #endif
   if (command == "--help" || command == "-h" || command == "help") {
     PrintUsage(std::cout);
