@@ -26,8 +26,13 @@
 #include "paper/paper_grid.h"
 #include "ui/main/window_host.h"
 
+class QImage;
+
 namespace norvane {
 
+namespace vision {
+struct PictureReading;
+}
 class Creator;
 class Engine;
 class Game;
@@ -74,7 +79,17 @@ class Commands {
   void SetAppFolder(const QString& folder) { app_folder_ = folder; }  // where the dialogs start
   void Open();
   void Save();
-  void LoadPuzzleFile(const QString& path);  // the puzzle from the file, then the rating
+  // The puzzle from the file, then the rating. A file whose first bytes are a picture's (and a
+  // file named as a picture that holds no puzzle) goes to LoadPictureFile instead.
+  void LoadPuzzleFile(const QString& path);
+
+  // --- Pictures (commands_picture.cpp) --------------------------------------------------------
+  // The puzzle read from a picture file, or from a decoded picture that came from source ("the
+  // picture on the clipboard"), shown in the review dialog; loaded as Open loads a file, as one
+  // undo step named stepName, only when the user accepts it there. A picture that cannot be
+  // read gets a message that names it, and nothing changes.
+  void LoadPictureFile(const QString& path, const QString& stepName = QStringLiteral("Open"));
+  void LoadPicture(const QImage& picture, const QString& source, const QString& stepName);
 
   // --- Picture and document (commands_export.cpp) --------------------------------------------
   void CopyPicture();  // the grid box as displayed, onto the clipboard
@@ -138,6 +153,9 @@ class Commands {
   // to make it the puzzle.
   void OfferTypedPuzzle();
   void ShowFileError(const QString& text);
+  void ReviewReading(const vision::PictureReading& reading, const QString& source,
+                     const QString& stepName);
+  bool PastePicture();  // the clipboard's picture, when it holds one and no puzzle as text
   void ShowPdfError(const QString& path, const QString& reason);
   PaperGrid GridOnPaper() const;        // the puzzle on screen, in its colours
   std::optional<QString> AskPdfPath();  // the save dialog's name, ".pdf" added; none: cancelled

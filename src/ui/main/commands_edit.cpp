@@ -1,11 +1,13 @@
 // The Edit menu's commands: undo and redo over the grid, and the puzzle as text on the clipboard.
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 
 #include "files/puzzle_text.h"
 #include "game/game.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
+#include "ui/main/picture_offer.h"
 #include "ui/msgbox/platform_box.h"
 
 namespace norvane {
@@ -32,8 +34,11 @@ void Commands::CopyPuzzle() {
   QGuiApplication::clipboard()->setText(game_.Grid());
 }
 
+// Text that holds a puzzle is pasted as ever; otherwise a picture on the clipboard (image data,
+// or a picture file copied in a file manager) is read and reviewed.
 void Commands::PastePuzzle() {
   const PastedPuzzle pasted = ReadPastedPuzzle(QGuiApplication::clipboard()->text());
+  if (!pasted.ok && PastePicture()) return;
   if (!pasted.ok) {
     ShowPlatformBox(view_.DialogOwner(), {QString::fromLatin1(kNoPuzzle).arg(pasted.problem),
                                           view_.ProgramTitle(), BoxIcon::Exclamation});
@@ -41,6 +46,21 @@ void Commands::PastePuzzle() {
   }
   Game::Step step(game_, QStringLiteral("Paste puzzle"));
   LoadAndRate(pasted.cells);
+}
+
+bool Commands::PastePicture() {
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  if (data == nullptr) return false;
+  const PictureOffer offer = OfferedPicture(*data);
+  const QString step = QStringLiteral("Paste puzzle");
+  if (!offer.path.isEmpty()) {
+    LoadPictureFile(offer.path, step);
+    return true;
+  }
+  if (!data->hasImage()) return false;
+  // Image data that does not decode reaches the reader as an empty picture, which it refuses.
+  LoadPicture(offer.image, QStringLiteral("the picture on the clipboard"), step);
+  return true;
 }
 
 }  // namespace norvane

@@ -7,28 +7,43 @@
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
 #include "ui/main/overwrite_prompt.h"
+#include "ui/main/picture_offer.h"
 #include "ui/msgbox/platform_box.h"
 
 namespace norvane {
 namespace {
 
 const char kFilter[] = "SuDoku file (*.sud)";
+const char kFilterSeparator[] = ";;";
 
 }  // namespace
 
 void Commands::Open() {
-  const std::optional<QString> fileName = OpenSaveDialog(
-      kOpenDialogFlags, view_.DialogOwner(), app_folder_,
-      QStringLiteral(" Select a SuDoku file to open:"), QString::fromLatin1(kFilter), false);
+  const std::optional<QString> fileName =
+      OpenSaveDialog(kOpenDialogFlags, view_.DialogOwner(), app_folder_,
+                     QStringLiteral(" Select a SuDoku file to open:"),
+                     QString::fromLatin1(kFilter) + QLatin1String(kFilterSeparator) +
+                         QString::fromLatin1(kPictureFilter),
+                     false);
   if (!fileName) return;
   LoadPuzzleFile(*fileName);
 }
 
 // A file that cannot be read or holds no puzzle changes nothing: the puzzle, its time and the
-// history stay as they were.
+// history stay as they were. What the file holds decides, not its name: a picture goes to the
+// picture reader whatever it is called; a file named as a picture that is no puzzle file either
+// is told about as a picture, in the reader's words.
 void Commands::LoadPuzzleFile(const QString& path) {
   if (game_.Busy() || path.isEmpty()) return;
+  if (IsPictureFile(path)) {
+    LoadPictureFile(path);
+    return;
+  }
   const PuzzleRead read = ReadPuzzleFile(path, game_.CellCount());
+  if (read.status != PuzzleRead::Status::Ok && HasPictureName(path)) {
+    LoadPictureFile(path);
+    return;
+  }
   switch (read.status) {
     case PuzzleRead::Status::Illegal:
       ShowPlatformBox(view_.DialogOwner(),

@@ -41,6 +41,7 @@ frmSOLVER::frmSOLVER(Engine& engine, Creator& creator, const Settings& settings,
   setWindowTitle(QStringLiteral("Norvane"));
   setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(48))));
   setAttribute(Qt::WA_QuitOnClose);
+  setAcceptDrops(true);
   Initialize(initialise);
   commands_ = std::make_unique<Commands>(game_, *this, engine_, creator);
   commands_->SetAppFolder(QCoreApplication::applicationDirPath());
@@ -151,6 +152,7 @@ void frmSOLVER::BuildGrid() {
       cell->move(left, top);
       cell->setVisible(true);
       cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(i).arg(j));
+      cell->setAcceptDrops(false);  // a file dropped on a cell goes to the window
       cells_[index] = cell;
       ConnectCell(cell);
     }

@@ -24,6 +24,7 @@
 #include "ui/main/grid_view.h"
 
 class QAction;
+class QMimeData;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -123,6 +124,10 @@ class frmSOLVER : public QMainWindow, public GridView {
   void closeEvent(QCloseEvent* e) override;
   void changeEvent(QEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
+  // A file or a picture dropped anywhere on the window (frmsolver_drop.cpp).
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
  private:
   // Start-up (frmsolver.cpp).
@@ -178,6 +183,9 @@ class frmSOLVER : public QMainWindow, public GridView {
   // While a command is at work the window's own input (keys, clicks, wheel) is dropped.
   void FollowBusy(bool busy);
   bool DropsInput(QObject* watched, QEvent* e) const;
+
+  // Drops (frmsolver_drop.cpp): whether the window takes what is dragged over it.
+  bool TakesDrop(const QMimeData* mime) const;
 
   // Cell entry (frmsolver_cells.cpp).
   void ConnectCell(CellEdit* cell);

@@ -1,0 +1,73 @@
+// Puzzles read from pictures: a picture file opened or dropped, a picture pasted. The reading
+// runs under the model's busy gate, on the window's thread: it takes a few hundred milliseconds
+// at most, and with no events running meanwhile nothing can reach the puzzle or the reader.
+// What was read is shown in the review dialog; only the user's Load puzzle loads it, as Open
+// loads a file: the givens of a new puzzle, one undo step, the clock starting.
+#include <QFileInfo>
+#include <QPointer>
+
+#include "game/game.h"
+#include "ui/main/commands.h"
+#include "ui/main/grid_view.h"
+#include "ui/picture/level_rater.h"
+#include "ui/picture/picture_review.h"
+#include "vision/picture_reader.h"
+
+namespace norvane {
+namespace {
+
+const char kReading[] = "Reading the picture ...";
+
+// read() under the busy gate, with the busy display up.
+template <typename Read>
+vision::ReadOutcome ReadWhileBusy(Game& game, GridView& view, Read&& read) {
+  Game::Working busy(game);
+  view.ShowBusy(QString::fromLatin1(kReading), true, 0);
+  vision::ReadOutcome outcome = read();
+  view.ShowBusy(QString(), false, 0);
+  return outcome;
+}
+
+}  // namespace
+
+void Commands::LoadPictureFile(const QString& path, const QString& stepName) {
+  if (game_.Busy() || path.isEmpty()) return;
+  const vision::ReadOutcome outcome =
+      ReadWhileBusy(game_, view_, [&path] { return vision::ReadPictureFile(path); });
+  if (!outcome.ok) {
+    ShowFileError(QStringLiteral("No puzzle could be read from the picture:\n") + path +
+                  QStringLiteral("\n\n") + outcome.error);
+    return;
+  }
+  ReviewReading(outcome.reading, QFileInfo(path).fileName(), stepName);
+}
+
+void Commands::LoadPicture(const QImage& picture, const QString& source, const QString& stepName) {
+  if (game_.Busy()) return;
+  const vision::ReadOutcome outcome =
+      ReadWhileBusy(game_, view_, [&picture] { return vision::ReadPicture(picture); });
+  if (!outcome.ok) {
+    ShowFileError(QStringLiteral("No puzzle could be read from %1.\n\n").arg(source) +
+                  outcome.error);
+    return;
+  }
+  ReviewReading(outcome.reading, source, stepName);
+}
+
+// The dialog is held by a guard: the window may be closed while it is open, taking it along.
+void Commands::ReviewReading(const vision::PictureReading& reading, const QString& source,
+                             const QString& stepName) {
+  LevelRater rater;
+  QPointer<PictureReview> review = new PictureReview(
+      reading, source, [&rater](const QString& puzzle) { return rater.Rate(puzzle); },
+      view_.DialogOwner());
+  const bool accepted = review->exec() == QDialog::Accepted;
+  if (!review) return;
+  const QString puzzle = review->Puzzle();
+  delete review;
+  if (!accepted || game_.Busy()) return;
+  Game::Step step(game_, stepName);
+  LoadAndRate(puzzle);
+}
+
+}  // namespace norvane
