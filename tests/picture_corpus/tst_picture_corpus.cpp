@@ -116,9 +116,9 @@ void tst_picture_corpus::refusesPicturesWithoutANineByNineGrid() {
   QVERIFY(!outcome.error.isEmpty());
   if (what == Refused::TextPage) return;
   const ReadOutcome textPage = Read(MakeRefusedPicture(Refused::TextPage, seed));
-  QVERIFY2(outcome.error != textPage.error,
-           qPrintable(QStringLiteral("the same words as for no grid: %1 (%2)")
-                          .arg(outcome.error, Saved(picture))));
+  if (outcome.error == textPage.error)
+    QFAIL(qPrintable(QStringLiteral("the same words as for no grid: %1 (%2)")
+                         .arg(outcome.error, Saved(picture))));
 }
 
 QTEST_MAIN(tst_picture_corpus)
