@@ -12,8 +12,8 @@ inline constexpr int kGlyphSide = 28;  // pixels a side of a glyph
 inline constexpr int kGlyphBox = 20;   // the ink's longer side is scaled to this
 
 struct CellGlyph {
-  bool empty = true;  // no ink that could be a digit
-  cv::Mat glyph;      // kGlyphSide x kGlyphSide CV_32F, 0 paper, 1 ink; when !empty
+  bool empty = true;    // no ink that could be a digit
+  cv::Mat glyph;        // kGlyphSide x kGlyphSide CV_32F, 0 paper, 1 ink; when !empty
   float inkHeight = 0;  // the ink's height as a share of the cell's
   float emptiness = 1;  // 0 to 1: how clearly the cell is empty (1: no ink at all)
 };

@@ -55,9 +55,14 @@ DigitGuess ClassifyGlyphWith(const DigitNetwork& network, const cv::Mat& glyph) 
     guess.p[0] = 1;
     return guess;
   }
-  guess.p = Probabilities(network, FeaturesOfGlyph(glyph));
-  guess.digit = static_cast<int>(std::max_element(guess.p.begin() + 1, guess.p.end()) -
-                                 guess.p.begin());
+  return ClassifyFeatures(network, FeaturesOfGlyph(glyph));
+}
+
+DigitGuess ClassifyFeatures(const DigitNetwork& network, const GlyphFeatures& features) {
+  DigitGuess guess;
+  guess.p = Probabilities(network, features);
+  guess.digit =
+      static_cast<int>(std::max_element(guess.p.begin() + 1, guess.p.end()) - guess.p.begin());
   guess.confidence = guess.p[guess.digit];
   return guess;
 }

@@ -4,6 +4,8 @@
 // in from digit_model.inc.
 #pragma once
 
+#include "vision/digit_features.h"
+
 #include <opencv2/core/mat.hpp>
 
 #include <array>
@@ -14,8 +16,8 @@ namespace norvane::vision {
 inline constexpr int kClassCount = 10;  // 0: not a digit, 1-9: the digits
 
 struct DigitGuess {
-  int digit = 0;              // 1-9: the likeliest digit (0 only when the glyph is empty)
-  float confidence = 0;       // its probability
+  int digit = 0;                       // 1-9: the likeliest digit (0 only when the glyph is empty)
+  float confidence = 0;                // its probability
   std::array<float, kClassCount> p{};  // p[1..9]: each digit's probability; p[0]: not a digit
 };
 
@@ -35,5 +37,6 @@ DigitNetwork BuiltInDigitNetwork();
 
 DigitGuess ClassifyGlyph(const cv::Mat& glyph);
 DigitGuess ClassifyGlyphWith(const DigitNetwork& network, const cv::Mat& glyph);
+DigitGuess ClassifyFeatures(const DigitNetwork& network, const GlyphFeatures& features);
 
 }  // namespace norvane::vision

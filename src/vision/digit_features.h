@@ -10,11 +10,10 @@
 
 namespace norvane::vision {
 
-inline constexpr int kInkSide = 14;          // the glyph at half resolution
-inline constexpr int kPatchGrid = 4;         // kPatchGrid x kPatchGrid patches of edges
-inline constexpr int kDirectionBins = 8;     // 45 degrees each
-inline constexpr int kFeatureCount =
-    kInkSide * kInkSide + kPatchGrid * kPatchGrid * kDirectionBins;
+inline constexpr int kInkSide = 14;       // the glyph at half resolution
+inline constexpr int kPatchGrid = 4;      // kPatchGrid x kPatchGrid patches of edges
+inline constexpr int kDirectionBins = 8;  // 45 degrees each
+inline constexpr int kFeatureCount = kInkSide * kInkSide + kPatchGrid * kPatchGrid * kDirectionBins;
 
 using GlyphFeatures = std::array<float, kFeatureCount>;
 
