@@ -65,6 +65,8 @@ class TestPictureReview : public QObject {
     QVERIFY(norvane::test::NoWindowLeft());
   }
 
+  void judgeReading_data();
+  void judgeReading();
   void verdictFollowsTheCells_data();
   void verdictFollowsTheCells();
   void levelIsAskedForOneSolutionOnly();
@@ -97,6 +99,39 @@ class TestPictureReview : public QObject {
   CountingRate rate_;
   std::unique_ptr<PictureReview> review_;
 };
+
+void TestPictureReview::judgeReading_data() {
+  QTest::addColumn<QString>("grid");
+  QTest::addColumn<qlonglong>("budget");  // the count's steps
+  QTest::addColumn<int>("kind");
+  QTest::addColumn<QList<int>>("clashing");
+  QTest::addColumn<QString>("line");  // the verdict line's start
+  const QString empty(81, QLatin1Char('0'));
+  const qlonglong plenty = norvane::kVerdictCountBudget;
+  QTest::newRow("one") << kPuzzle << plenty << int(Kind::One) << QList<int>{}
+                       << "Exactly one solution.";
+  QTest::newRow("an empty grid: several")
+      << empty << plenty << int(Kind::Several) << QList<int>{} << "Several solutions";
+  QTest::newRow("an empty grid, 10 steps: could not tell")
+      << empty << 10LL << int(Kind::Unknown) << QList<int>{} << "Could not tell";
+  QTest::newRow("clashing cells listed, whatever the budget")
+      << With(With(kPuzzle, 8, QLatin1Char('5')), 80, QLatin1Char('7')) << 0LL << int(Kind::Clash)
+      << QList<int>{0, 8, 71, 79, 80} << "The digits clash";
+}
+
+// The verdict on its own, with the count's budget: the line without a level.
+void TestPictureReview::judgeReading() {
+  QFETCH(QString, grid);
+  QFETCH(qlonglong, budget);
+  QFETCH(int, kind);
+  QFETCH(QList<int>, clashing);
+  QFETCH(QString, line);
+  const ReadingVerdict verdict = norvane::JudgeReading(grid.toStdString(), budget);
+  QCOMPARE(static_cast<int>(verdict.kind), kind);
+  QCOMPARE(QList<int>(verdict.clashing.begin(), verdict.clashing.end()), clashing);
+  QVERIFY2(norvane::VerdictText(verdict, QString()).startsWith(line),
+           qPrintable(norvane::VerdictText(verdict, QString())));
+}
 
 void TestPictureReview::verdictFollowsTheCells_data() {
   QTest::addColumn<QString>("read");

@@ -40,6 +40,9 @@ PictureReview::PictureReview(const vision::PictureReading& reading, const QStrin
   verdict_line_ = new QLabel(this);
   verdict_line_->setObjectName(QStringLiteral("verdict"));
   verdict_line_->setWordWrap(true);
+  QFont bold = verdict_line_->font();
+  bold.setBold(true);
+  verdict_line_->setFont(bold);
   uncertain_line_ = new QLabel(this);
   uncertain_line_->setObjectName(QStringLiteral("uncertain"));
   uncertain_line_->setWordWrap(true);
@@ -57,6 +60,11 @@ PictureReview::PictureReview(const vision::PictureReading& reading, const QStrin
   top->addWidget(grid_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
+  auto* how = new QLabel(QStringLiteral("Click a cell (or move with the arrows) and type 1-9 to "
+                                        "correct it; 0, Delete or Space empties it."),
+                         this);
+  how->setWordWrap(true);
+  layout->addWidget(how);
   layout->addWidget(verdict_line_);
   layout->addWidget(uncertain_line_);
   layout->addWidget(buttons);

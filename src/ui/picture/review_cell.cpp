@@ -101,9 +101,10 @@ void ReviewCell::paintEvent(QPaintEvent*) {
   }
   if (rank_ > 0) {
     QFont small = font();
-    small.setPixelSize(9);
+    small.setPixelSize(11);
+    small.setBold(true);
     p.setFont(small);
-    p.setPen(QColor(150, 40, 0));
+    p.setPen(QColor(170, 30, 0));
     p.drawText(rect().adjusted(4, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, QString::number(rank_));
   }
   if (digit_ == 0) return;
