@@ -118,6 +118,26 @@ std::string ClaimingPng(std::uint32_t side) {
          PngChunk("IEND", "");
 }
 
+std::string LittleEndian(std::uint32_t value, int bytes) {
+  std::string text;
+  for (int i = 0; i < bytes; ++i) text += static_cast<char>(value >> (8 * i));
+  return text;
+}
+
+// A white BMP of one bit a pixel, 393280 x 48 pixels: within the reader's pixel limit and its
+// smallest side, and so long and thin that scaling it to the working size leaves it no height.
+std::string SliverBmp() {
+  const std::uint32_t width = 393280, height = 48, row = width / 8;  // a row is 4-byte aligned
+  const std::uint32_t offset = 14 + 40 + 8, size = row * height;
+  std::string bmp =
+      "BM" + LittleEndian(offset + size, 4) + LittleEndian(0, 4) + LittleEndian(offset, 4);
+  bmp += LittleEndian(40, 4) + LittleEndian(width, 4) + LittleEndian(height, 4) +
+         LittleEndian(1, 2) + LittleEndian(1, 2) + LittleEndian(0, 4) + LittleEndian(size, 4) +
+         LittleEndian(2835, 4) + LittleEndian(2835, 4) + LittleEndian(2, 4) + LittleEndian(2, 4);
+  bmp += std::string("\0\0\0\0\xff\xff\xff\0", 8);  // black, white
+  return bmp + std::string(size, '\xff');
+}
+
 void WriteFile(const fs::path& path, const std::string& bytes) {
   std::ofstream(path, std::ios::binary) << bytes;
 }
@@ -134,6 +154,7 @@ constexpr char kEmpty[] = "empty.png";
 constexpr char kHuge[] = "huge.png";      // claims 30000 x 30000 pixels
 constexpr char kFolder[] = "folder.png";  // a folder
 constexpr char kPipe[] = "pipe.png";      // a named pipe nobody writes to
+constexpr char kSliver[] = "sliver.bmp";  // SliverBmp()
 
 class CliReadTest : public ::testing::Test {
  protected:
@@ -145,6 +166,7 @@ class CliReadTest : public ::testing::Test {
     WriteFile(folder_ / kText, std::string(kReadPuzzle) + "\n");
     WriteFile(folder_ / kEmpty, "");
     WriteFile(folder_ / kHuge, ClaimingPng(30000));
+    WriteFile(folder_ / kSliver, SliverBmp());
     fs::create_directory(folder_ / kFolder);
     mkfifo((folder_ / kPipe).c_str(), 0600);
   }
@@ -183,9 +205,10 @@ class CliReadTest : public ::testing::Test {
   static inline bool made_ = false;
 };
 
-// A file that is no readable picture gives an error line of its own and exit status 1, and its
-// picture is never decoded: the largest resident memory stays far below the 3.6 GB of 30000 x
-// 30000. (libpng may still note a broken file on the error output by itself.)
+// A file that is no readable picture (or one the reader's libraries fail on) gives an error line
+// of its own and exit status 1, never a crash, and a picture too large is never decoded: the
+// largest resident memory stays far below the 3.6 GB of 30000 x 30000. (libpng may still note a
+// broken file on the error output by itself.)
 class CliReadRefusesTest : public CliReadTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(CliReadRefusesTest, AnswersWithAnErrorLine) {
@@ -202,7 +225,8 @@ TEST_P(CliReadRefusesTest, AnswersWithAnErrorLine) {
 
 INSTANTIATE_TEST_SUITE_P(Files, CliReadRefusesTest,
                          ::testing::Values(kMissing, kText, kEmpty, kTruncatedPicture,
-                                           kOnePixelPicture, kHuge, kWhitePicture, kFolder, kPipe),
+                                           kOnePixelPicture, kHuge, kWhitePicture, kFolder, kPipe,
+                                           kSliver),
                          [](const auto& test_case) {
                            std::string name = test_case.param;
                            return name.substr(0, name.find('.'));
@@ -243,7 +267,7 @@ INSTANTIATE_TEST_SUITE_P(Formats, CliReadGridTest, ::testing::ValuesIn(kGridPict
 TEST_F(CliReadTest, KeepsArgumentOrderForEveryNumberOfJobs) {
   const std::vector<std::string> names{"grid.png", kMissing,   kWhitePicture, "grid.jpg",
                                        kText,      "grid.bmp", kEmpty,        "grid.tiff",
-                                       kHuge,      "grid.webp"};
+                                       kHuge,      kSliver,    "grid.webp"};
   Args files;
   for (const std::string& name : names) files.push_back(PathOf(name));
   Args one_job{"read", "--jobs", "1"};

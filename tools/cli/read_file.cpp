@@ -7,6 +7,7 @@
 #include <QString>
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <vector>
 
 #include "engine/solution_count.h"
@@ -47,7 +48,17 @@ std::string JsonIndices(const std::vector<int>& indices) {
 }  // namespace
 
 FileAnswer ReadPictureAnswer(const std::string& path) {
-  const vision::ReadOutcome outcome = ReadAtPath(path);
+  vision::ReadOutcome outcome;
+  try {
+    outcome = ReadAtPath(path);
+  } catch (const std::exception& failure) {
+    // The reader answers every file with an outcome; should a library under it throw all the
+    // same (OpenCV on a picture it cannot take, memory running out), that file gets the error
+    // line and the others are still read.
+    outcome.ok = false;
+    outcome.error = QStringLiteral("The picture cannot be read: %1")
+                        .arg(QString::fromUtf8(failure.what()).trimmed());
+  }
   FileAnswer answer;
   answer.read = outcome.ok;
   answer.line = "{\"file\": " + JsonString(path);
