@@ -47,12 +47,8 @@ ReadOutcome ReadPictureBytes(const QByteArray& bytes) {
                          .arg(size.height())
                          .arg(kMaxPicturePixels / 1'000'000));
     }
-    if (std::min(size.width(), size.height()) < kMinPictureSide) {
-      return Failure(QStringLiteral("The picture is too small to hold a readable grid: %1 x %2 "
-                                    "pixels.")
-                         .arg(size.width())
-                         .arg(size.height()));
-    }
+    const QString refusal = SizeRefusal(size);
+    if (!refusal.isEmpty()) return Failure(refusal);
     // JPEG decodes straight to a smaller size, much faster than decoding all and scaling.
     const int longer = std::max(size.width(), size.height());
     if (longer > 2 * kWorkingSide && reader.supportsOption(QImageIOHandler::ScaledSize)) {

@@ -79,19 +79,32 @@ QImage ToImage(const cv::Mat& gray) {
 
 }  // namespace
 
-ReadOutcome ReadPicture(const QImage& picture) {
+// The shorter side the picture has once scaled to the working size.
+int WorkingShorterSide(QSize size) {
+  const int longer = std::max(size.width(), size.height());
+  const int shorter = std::min(size.width(), size.height());
+  if (longer <= kWorkingSide) return shorter;
+  return static_cast<int>(static_cast<long long>(shorter) * kWorkingSide / longer);
+}
+
+QString SizeRefusal(QSize size) {
+  if (std::min(size.width(), size.height()) < kMinPictureSide) {
+    return QStringLiteral("The picture is too small to hold a readable grid: %1 x %2 pixels.")
+        .arg(size.width())
+        .arg(size.height());
+  }
+  if (WorkingShorterSide(size) < kMinPictureSide) {
+    return QStringLiteral("The picture is too narrow to hold a readable grid: %1 x %2 pixels.")
+        .arg(size.width())
+        .arg(size.height());
+  }
+  return {};
+}
+
+namespace {
+
+ReadOutcome ReadGrid(const QImage& picture) {
   ReadOutcome outcome;
-  if (picture.isNull()) {
-    outcome.error = QStringLiteral("The picture is empty.");
-    return outcome;
-  }
-  if (std::min(picture.width(), picture.height()) < kMinPictureSide) {
-    outcome.error =
-        QStringLiteral("The picture is too small to hold a readable grid: %1 x %2 pixels.")
-            .arg(picture.width())
-            .arg(picture.height());
-    return outcome;
-  }
   const GridSearch search = FindGrid(WorkingGray(picture));
   if (search.result == GridSearch::Result::NotNineByNine) {
     outcome.error = QStringLiteral("The grid in the picture is not a 9 x 9 grid.");
@@ -114,6 +127,29 @@ ReadOutcome ReadPicture(const QImage& picture) {
   outcome.reading.cells = best.cells;
   outcome.reading.quarterTurns = bestTurn;
   outcome.reading.grid = ToImage(Turned(search.straight, bestTurn));
+  return outcome;
+}
+
+}  // namespace
+
+ReadOutcome ReadPicture(const QImage& picture) {
+  ReadOutcome outcome;
+  if (picture.isNull()) {
+    outcome.error = QStringLiteral("The picture is empty.");
+    return outcome;
+  }
+  outcome.error = SizeRefusal(picture.size());
+  if (!outcome.error.isEmpty()) return outcome;
+  // Whatever a picture holds, the libraries' failures end here as a message, never as an
+  // exception in the caller.
+  try {
+    return ReadGrid(picture);
+  } catch (const std::bad_alloc&) {
+    outcome.error = QStringLiteral("There is not enough memory to read the picture.");
+  } catch (const cv::Exception& failure) {
+    outcome.error = QStringLiteral("The picture could not be read: %1.")
+                        .arg(QString::fromStdString(failure.msg).trimmed());
+  }
   return outcome;
 }
 

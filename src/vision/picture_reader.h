@@ -19,6 +19,11 @@ namespace norvane::vision {
 ReadOutcome ReadPicture(const QImage& picture);
 // Decodes a picture from its bytes (any format Qt's image plugins read) and reads it.
 ReadOutcome ReadPictureBytes(const QByteArray& bytes);
+// Why a picture of this size cannot be read ("" when it can): too small, or so narrow that it
+// is too small once scaled down to the working size. Checked before decoding, from the size a
+// file claims.
+QString SizeRefusal(QSize size);
+
 // Reads the picture file at path (a path that is not a regular file is refused unopened).
 ReadOutcome ReadPictureFile(const QString& path);
 

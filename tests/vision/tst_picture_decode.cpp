@@ -89,6 +89,12 @@ class PictureDecodeTest : public QObject {
     QTest::newRow("30000 x 30000 JPEG")
         << JpegClaiming(Encoded(White(64, 64), "JPEG"), 30000, 30000)
         << "The picture is too large: 30000 x 30000 pixels (at most 25 million pixels are read).";
+    QTest::newRow("60000 x 50 PNG")
+        << PngClaiming(60000, 50)
+        << "The picture is too narrow to hold a readable grid: 60000 x 50 pixels.";
+    QTest::newRow("4000 x 50 BMP")
+        << Encoded(White(4000, 50), "BMP")
+        << "The picture is too narrow to hold a readable grid: 4000 x 50 pixels.";
     QTest::newRow("no grid") << Encoded(White(800, 600), "JPEG")
                              << "No 9 x 9 grid was found in the picture.";
     QTest::newRow("6 x 6 grid") << Encoded(DrawGrid(kSixBySix, {6, 450}), "PNG")
