@@ -159,6 +159,12 @@ cv::Mat Normalised(const cv::Mat& darkness, const Box& box) {
   return glyph;
 }
 
+// True when any ink lies in the middle third of the cell, both ways.
+bool InkInTheMiddle(const cv::Mat& mask) {
+  const int third = mask.rows / 3;
+  return cv::countNonZero(mask(cv::Rect(third, third, third, third))) > 0;
+}
+
 }  // namespace
 
 CellGlyph GlyphFromCell(const cv::Mat& cell) {
@@ -176,7 +182,9 @@ CellGlyph GlyphFromCell(const cv::Mat& cell) {
   ClearEdgeLines(mask);
   Box box{};
   if (!DigitBox(mask, box)) {
-    result.emptiness = 0.75f;
+    // Ink only near the edges (a grid line, notes in the corners) leaves the cell clearly
+    // empty; ink in the middle that makes no digit leaves it in doubt.
+    result.emptiness = InkInTheMiddle(mask) ? 0.75f : 0.97f;
     return result;
   }
   // Darkness 0 (paper) to 1 (ink), so that the glyph keeps the soft edges of the stroke.
