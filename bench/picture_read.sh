@@ -12,4 +12,5 @@ bench="$build/bench/picture_read_bench"
 command -v taskset >/dev/null || { echo "taskset (util-linux) is needed for the one-core row" >&2; exit 1; }
 args=(--count "${2:-100}" --count-12mp "${3:-20}")
 [ -n "${4:-}" ] && args+=(--out "$4")
-QT_QPA_PLATFORM=offscreen exec "$bench" "${args[@]}"
+# The offscreen platform warns about every window the corpus shows; those lines say nothing.
+QT_QPA_PLATFORM=offscreen "$bench" "${args[@]}" 2> >(grep --line-buffered -v propagateSizeHints >&2)

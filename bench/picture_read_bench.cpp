@@ -41,7 +41,8 @@ struct KindResult {
   std::vector<double> ms;
   long baselineKb = 0;
   long peakKb = 0;
-  QStringList wrong;  // the files not read exactly
+  QStringList wrong;    // the files not read exactly
+  QStringList details;  // for each, what was wrong
 };
 
 // What the README promises for each kind: the share read exactly, and for 12 MP photos the
@@ -111,12 +112,17 @@ KindResult ReadKind(Kind kind, const QString& folder) {
         result.wrong << f[1];
       result.cellsRight += f[4].toInt();
       result.certainWrong += f[5].toInt();
+    } else if (f[0] == QLatin1String("wrong") && f.size() > 2) {
+      result.details << line.mid(6);
     } else if (f[0] == QLatin1String("memory-before") && f.size() == 2) {
       result.baselineKb = f[1].toLong();
     } else if (f[0] == QLatin1String("memory-peak") && f.size() == 2) {
       result.peakKb = f[1].toLong();
     }
   }
+  QFile details(QDir(folder).filePath(QStringLiteral("not-exact.txt")));
+  if (!result.details.isEmpty() && details.open(QIODevice::WriteOnly | QIODevice::Text))
+    details.write((result.details.join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8());
   return result;
 }
 
@@ -143,8 +149,9 @@ void PrintTable(const std::vector<KindResult>& results) {
   }
   for (const KindResult& r : results)
     if (!r.wrong.isEmpty())
-      std::printf("\n%s not read exactly: %s\n", qPrintable(KindName(r.kind)),
-                  qPrintable(r.wrong.join(QLatin1Char(' '))));
+      std::printf("\n%s not read exactly (%d; what was wrong: %s/not-exact.txt): %s\n",
+                  qPrintable(KindName(r.kind)), static_cast<int>(r.wrong.size()),
+                  qPrintable(KindName(r.kind)), qPrintable(r.wrong.join(QLatin1Char(' '))));
 }
 
 bool ParseOptions(const QStringList& args, Options& options) {

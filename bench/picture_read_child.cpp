@@ -27,19 +27,32 @@ struct Score {
   bool exact = false;
   int cellsRight = 0;
   int certainWrong = 0;  // cells read wrong with a confidence of kCertainConfidence or more
+  QStringList wrong;     // "r1c2 5->6" (with " certain" when so), or the reader's error
 };
 
 Score Compare(const vision::ReadOutcome& outcome, const QString& expected) {
   Score score;
-  if (!outcome.ok) return score;
+  if (!outcome.ok) {
+    score.wrong << outcome.error;
+    return score;
+  }
   const std::string read = outcome.reading.Puzzle();
   score.exact = QString::fromStdString(read) == expected;
   for (int k = 0; k < 81 && k < expected.size(); ++k) {
-    if (read[static_cast<std::size_t>(k)] == expected[k].toLatin1())
+    const char got = read[static_cast<std::size_t>(k)];
+    if (got == expected[k].toLatin1()) {
       ++score.cellsRight;
-    else if (outcome.reading.cells[static_cast<std::size_t>(k)].confidence >=
-             vision::kCertainConfidence)
-      ++score.certainWrong;
+      continue;
+    }
+    const bool certain =
+        outcome.reading.cells[static_cast<std::size_t>(k)].confidence >= vision::kCertainConfidence;
+    if (certain) ++score.certainWrong;
+    score.wrong << QStringLiteral("r%1c%2 %3->%4%5")
+                       .arg(k / 9 + 1)
+                       .arg(k % 9 + 1)
+                       .arg(expected[k])
+                       .arg(QChar(got))
+                       .arg(certain ? QStringLiteral(" certain") : QString());
   }
   return score;
 }
@@ -62,6 +75,9 @@ int ReadFolder(const QString& folder, bool oneCore) {
     const Score score = Compare(outcome, fields[1]);
     std::printf("picture %s %.1f %d %d %d\n", qPrintable(fields[0]), ms, score.exact ? 1 : 0,
                 score.cellsRight, score.certainWrong);
+    if (!score.exact)
+      std::printf("wrong %s %s\n", qPrintable(fields[0]),
+                  qPrintable(score.wrong.join(QStringLiteral(", "))));
     std::fflush(stdout);
   }
   std::printf("memory-peak %ld\n", PeakKilobytes());

@@ -10,6 +10,8 @@ namespace norvane::bench {
 
 // The line printed for each picture:
 //   picture NAME MILLISECONDS EXACT CELLS_RIGHT CERTAIN_WRONG
+// followed, when the picture was not read exactly, by "wrong NAME WHAT" (the cells read wrong,
+// or the reader's error);
 // then "memory BASELINE_KB PEAK_KB": the resident memory before the first read and the peak.
 // oneCore: OpenCV uses one thread (run under taskset -c 0 too).
 int ReadFolder(const QString& folder, bool oneCore);

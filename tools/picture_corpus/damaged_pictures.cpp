@@ -82,8 +82,8 @@ CorpusPicture PhotoPicture(int seed, int width, int height) {
   const PrintedPage printed = PrintPage(content, rng);
   const double margin = rng.Real(0.05, 0.5);
   const cv::Mat sheet = AroundGrid(printed, margin);
-  const double coverage = rng.Real(0.6, 0.95);
-  cv::Mat photo = Photographed(sheet, width, height, 45, 25, coverage, rng);
+  const CameraPose pose{rng.Real(-25, 25), rng.Real(0, 45), rng.Real(0, 180), rng.Real(0.6, 0.95)};
+  cv::Mat photo = Photographed(sheet, width, height, pose, rng);
   const int turns = rng.Below(4);
   photo = QuarterTurned(photo, turns);
   const double darkest = rng.Real(0.35, 0.8);
@@ -97,20 +97,23 @@ CorpusPicture PhotoPicture(int seed, int width, int height) {
   const int quality = rng.Between(70, 92);
   Finish(picture, photo, quality);
   picture.puzzle = content.puzzle;
-  picture.description = QStringLiteral(
-                            "photo %1x%2, grid %3, margin %4, cover %5, quarter turns "
-                            "%6, light %7, shadow %8, blur %9, noise %10, JPEG %11")
-                            .arg(picture.image.width())
-                            .arg(picture.image.height())
-                            .arg(printed.style.family)
-                            .arg(margin, 0, 'f', 2)
-                            .arg(coverage, 0, 'f', 2)
-                            .arg(turns)
-                            .arg(darkest, 0, 'f', 2)
-                            .arg(shadow, 0, 'f', 2)
-                            .arg(blur, 0, 'f', 2)
-                            .arg(noise, 0, 'f', 1)
-                            .arg(quality);
+  picture.description =
+      QStringLiteral(
+          "photo %1x%2, grid %3, margin %4, cover %5, quarter turns "
+          "%6, light %7, shadow %8, blur %9, noise %10, JPEG %11, turned %12, tilted %13")
+          .arg(picture.image.width())
+          .arg(picture.image.height())
+          .arg(printed.style.family)
+          .arg(margin, 0, 'f', 2)
+          .arg(pose.coverage, 0, 'f', 2)
+          .arg(turns)
+          .arg(darkest, 0, 'f', 2)
+          .arg(shadow, 0, 'f', 2)
+          .arg(blur, 0, 'f', 2)
+          .arg(noise, 0, 'f', 1)
+          .arg(quality)
+          .arg(pose.turn, 0, 'f', 1)
+          .arg(pose.tilt, 0, 'f', 1);
   return picture;
 }
 

@@ -93,8 +93,8 @@ CorpusPicture ClipboardPicture(Rng& rng, int seed) {
 CorpusPicture PuzzlePagePicture(Rng& rng, const QTemporaryDir& folder) {
   const Grids grids = MakeGrids(rng, rng.Real(0.3, 0.5));
   PaperGrid paper = PaperGrid::Plain(QString::fromStdString(grids.puzzle));
-  for (int k = 0; k < 81; ++k)
-    paper.inks << (rng.Chance(0.2) ? QColor(Qt::red) : QColor(Qt::black));
+  for (QColor& ink : paper.inks)
+    if (rng.Chance(0.2)) ink = QColor(Qt::red);
   const QString path = folder.filePath(QStringLiteral("puzzle.pdf"));
   const int dpi = rng.Pick(std::vector<int>{100, 150, 200});
   CorpusPicture picture;

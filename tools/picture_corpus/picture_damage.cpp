@@ -160,14 +160,12 @@ void CastShadow(cv::Mat& picture, double depth, Rng& rng) {
   MultiplyLight(picture, gain);
 }
 
-cv::Mat Photographed(const cv::Mat& paper, int width, int height, double maxTiltDegrees,
-                     double maxTurnDegrees, double coverage, Rng& rng) {
-  const double turn = rng.Real(-maxTurnDegrees, maxTurnDegrees);
-  const double tilt = rng.Real(0, maxTiltDegrees);
-  const double axis = rng.Real(0, 180);
-  std::array<cv::Point2f, 4> quad = ProjectedCorners(paper.cols, paper.rows, turn, tilt, axis);
+cv::Mat Photographed(const cv::Mat& paper, int width, int height, const CameraPose& pose,
+                     Rng& rng) {
+  std::array<cv::Point2f, 4> quad =
+      ProjectedCorners(paper.cols, paper.rows, pose.turn, pose.tilt, pose.axis);
   const cv::Rect2f bounds = cv::boundingRect(std::vector<cv::Point2f>(quad.begin(), quad.end()));
-  const double scale = coverage * std::min(width / bounds.width, height / bounds.height);
+  const double scale = pose.coverage * std::min(width / bounds.width, height / bounds.height);
   const double roomX = width - bounds.width * scale, roomY = height - bounds.height * scale;
   const double left = roomX * rng.Real(0.2, 0.8), top = roomY * rng.Real(0.2, 0.8);
   for (cv::Point2f& p : quad)

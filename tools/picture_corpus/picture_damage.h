@@ -33,11 +33,19 @@ void UnevenLight(cv::Mat& picture, double darkest, Rng& rng);
 // multiplied by depth (0 to 1).
 void CastShadow(cv::Mat& picture, double depth, Rng& rng);
 
-// paper (a flat sheet) photographed tilted by up to maxTiltDegrees out of the picture plane and
-// turned by up to maxTurnDegrees in it, filling about coverage (0 to 1) of a width x height
-// photo whose background is a plain surface of random colour and grain.
-cv::Mat Photographed(const cv::Mat& paper, int width, int height, double maxTiltDegrees,
-                     double maxTurnDegrees, double coverage, Rng& rng);
+// Where the camera stands to a flat sheet: the sheet turned by turn degrees in its plane, then
+// tilted by tilt degrees out of the picture plane about an axis of it at axis degrees, filling
+// coverage (0 to 1) of the photo's smaller side.
+struct CameraPose {
+  double turn = 0;
+  double tilt = 0;
+  double axis = 0;
+  double coverage = 0.8;
+};
+
+// paper photographed from pose into a width x height photo whose background is a plain surface
+// of random colour and grain; the sheet's place in the photo is random.
+cv::Mat Photographed(const cv::Mat& paper, int width, int height, const CameraPose& pose, Rng& rng);
 
 // Turned by quarterTurns quarter turns clockwise (0 to 3).
 cv::Mat QuarterTurned(const cv::Mat& picture, int quarterTurns);
