@@ -50,13 +50,17 @@ struct ReadRun {
   long peak_kib = 0;  // the largest resident memory of the process
 };
 
-// Runs the built norvane-cli with args and no input; a run still going after a minute is killed
-// (its status is then -1), so that a file that blocks the reader fails the test instead of
-// hanging it.
-ReadRun RunTool(const Args& args) {
+// Runs the built norvane-cli with args and no input, its output into a pipe or, when output is
+// given, into that file; a run still going after a minute is killed (its status is then -1), so
+// that a file that blocks the reader fails the test instead of hanging it.
+ReadRun RunTool(const Args& args, const char* output = nullptr) {
   int from_out[2], from_err[2];
   const int none = open("/dev/null", O_RDONLY);
   if (none < 0 || pipe(from_out) != 0 || pipe(from_err) != 0) return {};
+  if (output) {
+    close(from_out[1]);
+    from_out[1] = open(output, O_WRONLY);
+  }
   const pid_t pid = testing::detail::Spawn(args, none, from_out[1], from_err[1],
                                            {from_out[0], from_out[1], from_err[0], from_err[1]});
   for (const int fd : {none, from_out[1], from_err[1]}) close(fd);
@@ -304,6 +308,20 @@ TEST_F(CliReadTest, ReadsAndQuotesFileNamesOfAnyBytes) {
     Members rest = answers[0];
     rest[0].second = expected[0].second;  // the file name aside, the same answer
     EXPECT_EQ(rest, expected) << run.out;
+  }
+}
+
+// A failed output ends the run with status 3 and the reason on the error output, whatever the
+// files gave.
+TEST_F(CliReadTest, ToldWhenTheOutputFails) {
+  for (const char* jobs : {"1", "2"}) {
+    const Outcome run =
+        RunTool({"read", "--jobs", jobs, PathOf("grid.png"), PathOf(kMissing)}, "/dev/full")
+            .outcome;
+    EXPECT_EQ(run.status, kExitIoFailure) << jobs;
+    EXPECT_NE(run.err.find("norvane-cli: cannot write the output: No space left on device\n"),
+              std::string::npos)
+        << run.err;
   }
 }
 
