@@ -13,11 +13,12 @@ using namespace norvane::digits;
 
 namespace {
 
-// What the committed model reaches on the held-out cells (the trainer prints the figures and
-// writes them at the head of digit_model.inc), less a margin for a changed font version.
-constexpr double kMinAccuracy = 0.99;
-constexpr double kMaxCertainButWrong = 0.002;
-constexpr double kMaxNotDigitsTaken = 0.01;
+// What the committed model must reach on the held-out cells. It reads 99.86% right, none wrong
+// and certain, and takes no non-digit for a certain digit (the trainer prints the figures and
+// writes them at the head of digit_model.inc); the margins allow for a font package's update.
+constexpr double kMinAccuracy = 0.997;
+constexpr double kMaxCertainButWrong = 0.001;
+constexpr double kMaxNotDigitsTaken = 0.005;
 // A model trained on a quarter of the cells may fall this far short of the committed one.
 constexpr double kSmallerModelShortfall = 0.01;
 

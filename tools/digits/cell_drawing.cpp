@@ -35,13 +35,13 @@ void DrawCharacter(QPainter& painter, const Face& face, QChar character, double 
   painter.fillPath(transform.map(path), Qt::black);
 }
 
-void DrawMark(QPainter& painter, const CellPlan& plan, Rng& rng) {
+void DrawMark(QPainter& painter, const CellPlan& plan, double tallest, Rng& rng) {
   const QPointF centre(kSide * (0.5 + rng.Uniform(-0.08, 0.08)),
                        kSide * (0.5 + rng.Uniform(-0.08, 0.08)));
   switch (plan.mark) {
     case Mark::Character:
-      DrawCharacter(painter, plan.face, plan.character, rng.Uniform(0.40, 0.80), centre,
-                    rng.Uniform(-8, 8), rng.Uniform(0.8, 1.2), rng.Uniform(-0.2, 0.2));
+      DrawCharacter(painter, plan.face, plan.character, rng.Uniform(0.40, tallest), centre,
+                    rng.Uniform(-8, 8), rng.Uniform(0.8, 1.2), rng.Uniform(-0.15, 0.15));
       return;
     case Mark::Stroke: {
       QPainterPath path;
@@ -96,15 +96,15 @@ void DrawGridLines(QPainter& painter, Rng& rng) {
   }
 }
 
-// One to three small digits along the top or bottom, as players pencil in candidates.
+// One to three small digits in a top or bottom corner, as players pencil in candidates.
 void DrawCornerNotes(QPainter& painter, const Face& face, Rng& rng) {
   const int count = rng.Between(1, 3);
   const bool top = rng.Chance(0.5);
-  const double height = rng.Uniform(0.12, 0.24);
-  const double y = kSide * (top ? rng.Uniform(0.12, 0.2) : rng.Uniform(0.8, 0.88));
+  const double height = rng.Uniform(0.1, 0.17);
+  const double y = kSide * (top ? rng.Uniform(0.08, 0.12) : rng.Uniform(0.88, 0.92));
   const bool fromLeft = rng.Chance(0.5);
   for (int k = 0; k < count; ++k) {
-    const double share = 0.14 + k * 0.2;
+    const double share = 0.1 + k * 0.15;
     const double x = kSide * (fromLeft ? share : 1 - share);
     DrawCharacter(painter, face, QChar(u'1' + rng.Between(0, 8)), height, QPointF(x, y),
                   rng.Uniform(-5, 5), 1, 0);
@@ -119,9 +119,11 @@ cv::Mat DrawInk(const CellPlan& plan, Rng& rng) {
   {
     QPainter painter(&canvas);
     painter.setRenderHint(QPainter::Antialiasing);
-    DrawMark(painter, plan, rng);
+    // Notes share a cell with a digit only where the digit leaves the corners free.
+    const bool notes = rng.Chance(0.12);
+    DrawMark(painter, plan, notes ? 0.55 : 0.80, rng);
     DrawGridLines(painter, rng);
-    if (rng.Chance(0.12)) DrawCornerNotes(painter, plan.face, rng);
+    if (notes) DrawCornerNotes(painter, plan.face, rng);
   }
   const cv::Mat grey(kSide, kSide, CV_8U, canvas.bits(), canvas.bytesPerLine());
   cv::Mat darkness;

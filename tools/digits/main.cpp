@@ -63,6 +63,40 @@ int Dump(const QString& path) {
   return Picture(sheet).scaled(sheet.cols * 3, sheet.rows * 3).save(path) ? 0 : 1;
 }
 
+// A sheet of the held-out cells that the built-in model reads wrong, each with its glyph.
+int DumpWrong(const QString& path) {
+  using norvane::vision::kCellSide;
+  std::vector<cv::Mat> cells;
+  const SampleSet set =
+      MakeSamples(HeldOutFaces(), CommittedRecipe().heldOut, CommittedRecipe().heldOutSeed, &cells);
+  const norvane::vision::DigitNetwork network = norvane::vision::BuiltInDigitNetwork();
+  std::vector<cv::Mat> wrong;
+  for (std::size_t i = 0; i < set.samples.size(); ++i) {
+    const auto guess = norvane::vision::ClassifyFeatures(network, set.samples[i].features);
+    const auto likeliest = std::max_element(guess.p.begin(), guess.p.end()) - guess.p.begin();
+    if (likeliest == set.samples[i].label) continue;
+    Print(QStringLiteral("%1: label %2 read %3 (p %4)\n")
+              .arg(wrong.size())
+              .arg(set.samples[i].label)
+              .arg(likeliest)
+              .arg(guess.p[likeliest]));
+    wrong.push_back(cells[i]);
+  }
+  const int step = 2 * kCellSide + 4, columns = 8;
+  const int rows = std::max<int>(1, (wrong.size() + columns - 1) / columns);
+  cv::Mat sheet(rows * (kCellSide + 4), columns * step, CV_8U, cv::Scalar(90));
+  for (std::size_t i = 0; i < wrong.size(); ++i) {
+    const int x = static_cast<int>(i % columns) * step;
+    const int y = static_cast<int>(i / columns) * (kCellSide + 4);
+    wrong[i].copyTo(sheet(cv::Rect(x, y, kCellSide, kCellSide)));
+    const norvane::vision::CellGlyph glyph = norvane::vision::GlyphFromCell(wrong[i]);
+    cv::Mat ink;
+    glyph.glyph.convertTo(ink, CV_8U, -255, 255);
+    ink.copyTo(sheet(cv::Rect(x + kCellSide + 10, y + 10, ink.cols, ink.rows)));
+  }
+  return Picture(sheet).scaled(sheet.cols * 3, sheet.rows * 3).save(path) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -73,10 +107,13 @@ int main(int argc, char* argv[]) {
   parser.addHelpOption();
   parser.addOption({"out", "The model file to write.", "file"});
   parser.addOption({"smaller", "Train on 1/N of the training cells.", "N", "1"});
+  parser.addOption(
+      {"wrong", "Write the held-out cells the built-in model reads wrong to file.", "file"});
   parser.addOption({"faces", "Print the figures of each held-out face too."});
   parser.addOption({"dump", "Write a sheet of drawn cells to file (PNG) and stop.", "file"});
   parser.process(app);
   if (parser.isSet("dump")) return Dump(parser.value("dump"));
+  if (parser.isSet("wrong")) return DumpWrong(parser.value("wrong"));
 
   const QStringList missing = MissingFamilies([] {
     std::vector<Face> all = TrainingFaces();

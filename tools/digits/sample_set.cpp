@@ -39,14 +39,17 @@ QChar Digit(int digit) {
 }  // namespace
 
 SampleSet MakeSamples(const std::vector<Face>& faces, const SampleCounts& counts,
-                      std::uint32_t seed) {
+                      std::uint32_t seed, std::vector<cv::Mat>* cells) {
   // OpenCV's worker threads cost far more than they save on cells this small, and one thread
   // keeps the trainer's results the same from run to run.
   cv::setNumThreads(0);
   Rng rng(seed);
   SampleSet set;
   const auto add = [&](const cv::Mat& cell, int label, SampleKind kind) {
-    if (auto features = Features(cell)) set.samples.push_back({*features, label, kind});
+    if (auto features = Features(cell)) {
+      set.samples.push_back({*features, label, kind});
+      if (cells) cells->push_back(cell);
+    }
     return set.samples.size();
   };
   for (const Face& face : faces) {

@@ -8,6 +8,8 @@
 
 #include "vision/digit_features.h"
 
+#include <opencv2/core/mat.hpp>
+
 #include <cstdint>
 #include <vector>
 
@@ -34,7 +36,8 @@ struct SampleSet {
   int emptyDigits = 0;  // of those, the ones GlyphFromCell found empty
 };
 
+// cells, when given, receives each sample's cell picture.
 SampleSet MakeSamples(const std::vector<Face>& faces, const SampleCounts& counts,
-                      std::uint32_t seed);
+                      std::uint32_t seed, std::vector<cv::Mat>* cells = nullptr);
 
 }  // namespace norvane::digits
