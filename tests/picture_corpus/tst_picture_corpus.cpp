@@ -1,6 +1,7 @@
 // The picture reader on the corpus the project makes itself (tools/picture_corpus): a fixed set
 // of each kind of picture, each read to its exact puzzle; and pictures without a 9 x 9 grid (a
-// page of text, 4 x 4 and 6 x 6 grids) refused. A picture read wrong is saved under
+// page of text, 4 x 4 and 6 x 6 grids) refused; and the corpus itself makes the same picture
+// from the same seed. A picture read wrong is saved under
 // /tmp/norvane-picture-failures for a look. The sanitizer build reads a sample.
 #include <QDir>
 #include <QtTest>
@@ -54,6 +55,12 @@ QString Differences(const std::string& expected, const std::string& read) {
   return cells.join(QStringLiteral(", "));
 }
 
+// What the reader says of a page of text without a grid.
+const QString& NoGridError() {
+  static const QString error = Read(MakeRefusedPicture(Refused::TextPage, 0)).error;
+  return error;
+}
+
 }  // namespace
 
 class tst_picture_corpus : public QObject {
@@ -64,6 +71,8 @@ class tst_picture_corpus : public QObject {
   void readsTheExactPuzzle();
   void refusesPicturesWithoutANineByNineGrid_data();
   void refusesPicturesWithoutANineByNineGrid();
+  void aSeedMakesTheSamePicture_data();
+  void aSeedMakesTheSamePicture();
 };
 
 void tst_picture_corpus::readsTheExactPuzzle_data() {
@@ -115,10 +124,35 @@ void tst_picture_corpus::refusesPicturesWithoutANineByNineGrid() {
                               picture.description)));
   QVERIFY(!outcome.error.isEmpty());
   if (what == Refused::TextPage) return;
-  const ReadOutcome textPage = Read(MakeRefusedPicture(Refused::TextPage, seed));
-  if (outcome.error == textPage.error)
+  if (outcome.error == NoGridError())
     QFAIL(qPrintable(QStringLiteral("the same words as for no grid: %1 (%2)")
                          .arg(outcome.error, Saved(picture))));
+}
+
+void tst_picture_corpus::aSeedMakesTheSamePicture_data() {
+  QTest::addColumn<Kind>("kind");
+  QTest::addColumn<int>("seed");
+  // The own pictures: the grid box copied, and a PDF page rendered.
+  QTest::newRow("own clipboard") << Kind::Own << 4;
+  QTest::newRow("own page") << Kind::Own << 5;
+  QTest::newRow("screenshot") << Kind::Screenshot << 3;
+  QTest::newRow("photo") << Kind::Photo << 1;
+}
+
+// A failure seen once can be seen again: the same seed gives the same pixels and puzzle, and
+// another seed something else.
+void tst_picture_corpus::aSeedMakesTheSamePicture() {
+  QFETCH(Kind, kind);
+  QFETCH(int, seed);
+  const CorpusPicture first = MakePicture(kind, seed);
+  const CorpusPicture again = MakePicture(kind, seed);
+  const CorpusPicture next = MakePicture(kind, seed + 4);
+  QVERIFY(!first.image.isNull());
+  QCOMPARE(again.puzzle, first.puzzle);
+  QCOMPARE(again.description, first.description);
+  QVERIFY(again.image == first.image);
+  QCOMPARE(again.jpeg, first.jpeg);
+  QVERIFY(next.puzzle != first.puzzle);
 }
 
 QTEST_MAIN(tst_picture_corpus)
