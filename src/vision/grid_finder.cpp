@@ -78,39 +78,88 @@ std::vector<float> LineProfile(const cv::Mat& shapes, bool horizontal) {
   return profile;
 }
 
-float PeakNear(const std::vector<float>& profile, double at, int reach) {
-  const int low = std::max(0, static_cast<int>(at) - reach);
-  const int high = std::min(static_cast<int>(profile.size()) - 1, static_cast<int>(at) + reach);
-  float peak = 0;
-  for (int i = low; i <= high; ++i) peak = std::max(peak, profile[i]);
-  return peak;
-}
-
-// True when lines divide the profile's direction into `cells` even parts: every inner line is
-// there (a few thin ones may be faint when cells is 9) and no line runs halfway between two.
-bool DividesInto(const std::vector<float>& profile, int cells) {
-  constexpr float kLine = 0.45f, kClear = 0.3f;
-  const double step = static_cast<double>(kStraightSide) / cells;
-  const int reach = std::max(3, static_cast<int>(step / 8));
-  int missing = 0, crossed = 0;
-  for (int k = 1; k < cells; ++k) {
-    if (PeakNear(profile, k * step, reach) < kLine) {
-      if (cells != 9 || k % 3 == 0) return false;
-      ++missing;
+// The stretches where lines cross the profile's direction, those closer together than a
+// third of a cell joined into one.
+std::vector<Separator> Separators(const std::vector<float>& profile) {
+  constexpr float kLine = 0.4f;
+  const int join = kStraightSide / 9 / 3;
+  std::vector<Separator> separators;
+  const int size = static_cast<int>(profile.size());
+  for (int i = 0; i < size; ++i) {
+    if (profile[i] < kLine) continue;
+    if (!separators.empty() && i - separators.back().last <= join) {
+      separators.back().last = i;
+    } else {
+      separators.push_back({i, i});
     }
   }
-  for (int k = 0; k < cells; ++k) {
-    if (PeakNear(profile, (k + 0.5) * step, reach) >= kClear) ++crossed;
-  }
-  return missing <= 2 && crossed == 0;
+  return separators;
 }
 
-bool Divides(const cv::Mat& shapes, int cells) {
-  return DividesInto(LineProfile(shapes, true), cells) &&
-         DividesInto(LineProfile(shapes, false), cells);
+int Middle(const Separator& s) {
+  return (s.first + s.last) / 2;
+}
+
+// The separators when they divide the side evenly (each part within a quarter of the median
+// part), a part of about twice the median split at its middle by a line too faint to be seen;
+// empty otherwise. The first and the last must lie at the side's edges.
+std::vector<Separator> Evened(std::vector<Separator> separators) {
+  const int edge = kStraightSide / 16;
+  if (separators.size() < 3 || separators.front().first > edge ||
+      separators.back().last < kStraightSide - 1 - edge) {
+    return {};
+  }
+  std::vector<int> parts;
+  for (size_t i = 1; i < separators.size(); ++i) {
+    parts.push_back(Middle(separators[i]) - Middle(separators[i - 1]));
+  }
+  std::vector<int> sorted = parts;
+  std::nth_element(sorted.begin(), sorted.begin() + sorted.size() / 2, sorted.end());
+  const double median = sorted[sorted.size() / 2];
+  std::vector<Separator> evened{separators.front()};
+  for (size_t i = 0; i < parts.size(); ++i) {
+    const double share = parts[i] / median;
+    if (share >= 1.7 && share <= 2.3) {
+      const int middle = (Middle(separators[i]) + Middle(separators[i + 1])) / 2;
+      evened.push_back({middle, middle});
+    } else if (share < 0.75 || share > 1.25) {
+      return {};
+    }
+    evened.push_back(separators[i + 1]);
+  }
+  return evened;
 }
 
 }  // namespace
+
+Lattice EvenLattice(const cv::Mat& straight) {
+  const cv::Mat shapes = DarkShapes(straight);
+  Lattice lattice{Evened(Separators(LineProfile(shapes, true))),
+                  Evened(Separators(LineProfile(shapes, false)))};
+  if (lattice.rows.size() != lattice.columns.size()) return {};
+  return lattice;
+}
+
+int EvenLinesAcross(const cv::Mat& straight) {
+  return static_cast<int>(EvenLattice(straight).rows.size());
+}
+
+std::array<cv::Mat, 81> CutCells(const cv::Mat& straight, const Lattice& lattice, int cellSide) {
+  std::array<cv::Mat, 81> cells;
+  for (int row = 0; row < 9; ++row) {
+    const int top = lattice.rows[row].last + 1;
+    const int bottom = std::max(top + 1, lattice.rows[row + 1].first);
+    for (int column = 0; column < 9; ++column) {
+      const int left = lattice.columns[column].last + 1;
+      const int right = std::max(left + 1, lattice.columns[column + 1].first);
+      const cv::Rect box = cv::Rect(left, top, right - left, bottom - top) &
+                           cv::Rect(0, 0, straight.cols, straight.rows);
+      cv::resize(straight(box), cells[row * 9 + column], cv::Size(cellSide, cellSide), 0, 0,
+                 box.width > cellSide ? cv::INTER_AREA : cv::INTER_LINEAR);
+    }
+  }
+  return cells;
+}
 
 cv::Mat Straighten(const cv::Mat& gray, const Quad& quad) {
   double longest = 0;
@@ -130,45 +179,63 @@ cv::Mat Straighten(const cv::Mat& gray, const Quad& quad) {
   return straight;
 }
 
-int EvenLinesAcross(const cv::Mat& straight) {
-  const cv::Mat shapes = DarkShapes(straight);
-  for (int cells : {9, 4, 6, 8, 12, 16}) {
-    if (Divides(shapes, cells)) return cells + 1;
-  }
-  return 0;
-}
+namespace {
 
-GridSearch FindGrid(const cv::Mat& gray) {
-  cv::Mat shapes = DarkShapes(gray);
+// The convex hulls of the outlines of shapes wide enough to be a grid.
+void AddHulls(const cv::Mat& shapes, std::vector<std::vector<cv::Point>>& hulls) {
   std::vector<std::vector<cv::Point>> outlines;
   cv::findContours(shapes, outlines, cv::RETR_LIST, cv::CHAIN_APPROX_SIMPLE);
-  std::vector<std::vector<cv::Point>> hulls;
-  std::vector<double> areas;
   for (const auto& outline : outlines) {
     if (cv::boundingRect(outline).width < kMinGridSide) continue;
     std::vector<cv::Point> hull;
     cv::convexHull(outline, hull);
     hulls.push_back(std::move(hull));
-    areas.push_back(cv::contourArea(hulls.back()));
   }
+}
+
+// The outlines to try, largest first: those of the dark shapes, and those of the shapes with
+// small gaps closed, so that blocks drawn apart make one.
+std::vector<std::vector<cv::Point>> CandidateHulls(const cv::Mat& gray) {
+  const cv::Mat shapes = DarkShapes(gray);
+  std::vector<std::vector<cv::Point>> hulls;
+  AddHulls(shapes, hulls);
+  for (int share : {40, 15}) {
+    const int gap = std::max(3, std::max(gray.cols, gray.rows) / share);
+    cv::Mat closed;
+    cv::morphologyEx(shapes, closed, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_RECT, cv::Size(gap, gap)));
+    AddHulls(closed, hulls);
+  }
+  std::vector<double> areas;
+  for (const auto& hull : hulls) areas.push_back(cv::contourArea(hull));
   std::vector<size_t> order(hulls.size());
   std::iota(order.begin(), order.end(), 0);
-  std::sort(order.begin(), order.end(), [&](size_t a, size_t b) { return areas[a] > areas[b]; });
-  if (order.size() > kCandidates) order.resize(kCandidates);
+  std::stable_sort(order.begin(), order.end(),
+                   [&](size_t a, size_t b) { return areas[a] > areas[b]; });
+  std::vector<std::vector<cv::Point>> sorted;
+  for (size_t i = 0; i < order.size() && sorted.size() < kCandidates; ++i) {
+    sorted.push_back(std::move(hulls[order[i]]));
+  }
+  return sorted;
+}
 
+}  // namespace
+
+GridSearch FindGrid(const cv::Mat& gray) {
   GridSearch search;
-  for (size_t index : order) {
+  for (const auto& hull : CandidateHulls(gray)) {
     Quad quad;
-    if (!FourCorners(hulls[index], quad)) continue;
+    if (!FourCorners(hull, quad)) continue;
     cv::Mat straight = Straighten(gray, quad);
-    const int lines = EvenLinesAcross(straight);
-    if (lines == 10) {
+    Lattice lattice = EvenLattice(straight);
+    if (lattice.rows.size() == 10) {
       search.result = GridSearch::Result::Found;
       search.straight = std::move(straight);
       search.corners = quad;
+      search.lattice = std::move(lattice);
       return search;
     }
-    if (lines > 0) search.result = GridSearch::Result::NotNineByNine;
+    if (!lattice.rows.empty()) search.result = GridSearch::Result::NotNineByNine;
   }
   return search;
 }

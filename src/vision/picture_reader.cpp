@@ -47,11 +47,22 @@ struct TurnReading {
   double score = 0;  // the sum of the digits' confidences
 };
 
-TurnReading ReadCells(const cv::Mat& straight) {
+// The cell at (row, column) of the grid turned by quarterTurns clockwise, in the cells as cut.
+int UnturnedIndex(int row, int column, int quarterTurns) {
+  for (int turn = 0; turn < quarterTurns; ++turn) {
+    const int before = row;
+    row = 8 - column;
+    column = before;
+  }
+  return row * 9 + column;
+}
+
+TurnReading ReadCells(const std::array<cv::Mat, 81>& cut, int quarterTurns) {
   TurnReading turn;
   for (int index = 0; index < 81; ++index) {
-    const cv::Rect square((index % 9) * kCellSide, (index / 9) * kCellSide, kCellSide, kCellSide);
-    const CellGlyph glyph = GlyphFromCell(straight(square));
+    const cv::Mat turned =
+        Turned(cut[UnturnedIndex(index / 9, index % 9, quarterTurns)], quarterTurns);
+    const CellGlyph glyph = GlyphFromCell(turned);
     CellReading& cell = turn.cells[index];
     if (glyph.empty) {
       cell = {0, glyph.emptiness};
@@ -114,10 +125,11 @@ ReadOutcome ReadGrid(const QImage& picture) {
     outcome.error = QStringLiteral("No 9 x 9 grid was found in the picture.");
     return outcome;
   }
+  const std::array<cv::Mat, 81> cut = CutCells(search.straight, search.lattice, kCellSide);
   TurnReading best;
   int bestTurn = 0;
   for (int turn = 0; turn < 4; ++turn) {
-    TurnReading reading = ReadCells(Turned(search.straight, turn));
+    TurnReading reading = ReadCells(cut, turn);
     if (turn == 0 || reading.score > best.score) {
       best = reading;
       bestTurn = turn;
