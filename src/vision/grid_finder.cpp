@@ -193,19 +193,10 @@ void AddHulls(const cv::Mat& shapes, std::vector<std::vector<cv::Point>>& hulls)
   }
 }
 
-// The outlines to try, largest first: those of the dark shapes, and those of the shapes with
-// small gaps closed, so that blocks drawn apart make one.
-std::vector<std::vector<cv::Point>> CandidateHulls(const cv::Mat& gray) {
-  const cv::Mat shapes = DarkShapes(gray);
+// The outlines of shapes, largest first, at most kCandidates.
+std::vector<std::vector<cv::Point>> LargestHulls(const cv::Mat& shapes) {
   std::vector<std::vector<cv::Point>> hulls;
   AddHulls(shapes, hulls);
-  for (int share : {40, 15}) {
-    const int gap = std::max(3, std::max(gray.cols, gray.rows) / share);
-    cv::Mat closed;
-    cv::morphologyEx(shapes, closed, cv::MORPH_CLOSE,
-                     cv::getStructuringElement(cv::MORPH_RECT, cv::Size(gap, gap)));
-    AddHulls(closed, hulls);
-  }
   std::vector<double> areas;
   for (const auto& hull : hulls) areas.push_back(cv::contourArea(hull));
   std::vector<size_t> order(hulls.size());
@@ -219,11 +210,11 @@ std::vector<std::vector<cv::Point>> CandidateHulls(const cv::Mat& gray) {
   return sorted;
 }
 
-}  // namespace
-
-GridSearch FindGrid(const cv::Mat& gray) {
-  GridSearch search;
-  for (const auto& hull : CandidateHulls(gray)) {
+// Tries the outlines, largest first; search.result becomes NotNineByNine when a frame divides
+// evenly into another count of cells.
+bool SearchAmong(const cv::Mat& gray, const std::vector<std::vector<cv::Point>>& hulls,
+                 GridSearch& search) {
+  for (const auto& hull : hulls) {
     Quad quad;
     if (!FourCorners(hull, quad)) continue;
     cv::Mat straight = Straighten(gray, quad);
@@ -233,9 +224,27 @@ GridSearch FindGrid(const cv::Mat& gray) {
       search.straight = std::move(straight);
       search.corners = quad;
       search.lattice = std::move(lattice);
-      return search;
+      return true;
     }
     if (!lattice.rows.empty()) search.result = GridSearch::Result::NotNineByNine;
+  }
+  return false;
+}
+
+}  // namespace
+
+// The dark shapes' outlines first; then, only if none is a grid, those of the shapes with gaps
+// closed, small and then larger ones, so that blocks drawn apart with no frame make one.
+GridSearch FindGrid(const cv::Mat& gray) {
+  GridSearch search;
+  const cv::Mat shapes = DarkShapes(gray);
+  if (SearchAmong(gray, LargestHulls(shapes), search)) return search;
+  for (int share : {40, 15}) {
+    const int gap = std::max(3, std::max(gray.cols, gray.rows) / share);
+    cv::Mat closed;
+    cv::morphologyEx(shapes, closed, cv::MORPH_CLOSE,
+                     cv::getStructuringElement(cv::MORPH_RECT, cv::Size(gap, gap)));
+    if (SearchAmong(gray, LargestHulls(closed), search)) return search;
   }
   return search;
 }
