@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QtTest>
+#include <algorithm>
 #include <memory>
 
 #include "ui/picture/picture_review.h"
@@ -70,6 +71,7 @@ class TestPictureReview : public QObject {
   void verdictFollowsTheCells_data();
   void verdictFollowsTheCells();
   void levelIsAskedForOneSolutionOnly();
+  void uncertainCellsAreShadedAndListed_data();
   void uncertainCellsAreShadedAndListed();
   void typingOverAnUncertainCellSettlesIt();
   void cellsToCheckFirst_data();
@@ -193,16 +195,35 @@ void TestPictureReview::levelIsAskedForOneSolutionOnly() {
   QCOMPARE(rate_.calls, 1);
 }
 
+void TestPictureReview::uncertainCellsAreShadedAndListed_data() {
+  QTest::addColumn<Unsure>("unsure");
+  QTest::addColumn<QString>("line");
+  QTest::addColumn<int>("focus");  // one solution: the least certain cell has the focus
+  QTest::newRow("three") << Unsure{{30, 0.85f}, {10, 0.5f}, {20, 0.7f}}
+                         << "3 cells could not be read with certainty (shaded), least certain "
+                            "first: B2, C3, D4."
+                         << 10;
+  Unsure fourteen;
+  for (int i = 0; i < 14; ++i) fourteen << qMakePair(i * 5, 0.2f + 0.05f * i);
+  QTest::newRow("fourteen: twelve named")
+      << fourteen
+      << "14 cells could not be read with certainty (shaded), least certain first: A1, A6, B2, "
+         "B7, C3, C8, D4, D9, E5, F1, F6, G2 and 2 more."
+      << 0;
+}
+
 void TestPictureReview::uncertainCellsAreShadedAndListed() {
-  PictureReview& review = Show(Reading(kPuzzle, {{30, 0.85f}, {10, 0.5f}, {20, 0.7f}}));
-  QCOMPARE(review.UncertainLine()->text(),
-           QStringLiteral("3 cells could not be read with certainty (shaded), least certain "
-                          "first: B2, C3, D4."));
+  QFETCH(Unsure, unsure);
+  QFETCH(QString, line);
+  QFETCH(int, focus);
+  PictureReview& review = Show(Reading(kPuzzle, unsure));
+  QCOMPARE(review.UncertainLine()->text(), line);
   for (int i = 0; i < 81; ++i) {
-    const bool unsure = i == 10 || i == 20 || i == 30;
-    QCOMPARE(Cell(i)->Shown(), unsure ? ReviewCell::Look::Uncertain : ReviewCell::Look::Certain);
+    const bool doubtful = std::any_of(unsure.begin(), unsure.end(),
+                                      [i](const QPair<int, float>& u) { return u.first == i; });
+    QCOMPARE(Cell(i)->Shown(), doubtful ? ReviewCell::Look::Uncertain : ReviewCell::Look::Certain);
   }
-  QCOMPARE(Focused(), 10);  // one solution: the least certain cell has the focus
+  QCOMPARE(Focused(), focus);
   QVERIFY(review.ToCheck().empty());
 }
 

@@ -18,6 +18,8 @@ constexpr int kCells = 81;
 // and at most kMostSuspects.
 constexpr int kFewestSuspects = 3;
 constexpr int kMostSuspects = 9;
+// The uncertain cells named in the dialog's line at most; the shading shows them all.
+constexpr int kMostNamed = 12;
 
 QString CellNames(const std::vector<int>& cells) {
   QStringList names;
@@ -183,8 +185,12 @@ QString PictureReview::UncertainText() const {
                               ? QStringLiteral("1 cell could not be read with certainty")
                               : QStringLiteral("%1 cells could not be read with certainty").arg(n);
   if (left.empty()) return counted + QStringLiteral("; each of them has been typed over.");
-  return counted + QStringLiteral(" (shaded), least certain first: ") + CellNames(left) +
-         QStringLiteral(".");
+  const int named = std::min(static_cast<int>(left.size()), kMostNamed);
+  const QString more = static_cast<int>(left.size()) > named
+                           ? QStringLiteral(" and %1 more").arg(left.size() - named)
+                           : QString();
+  return counted + QStringLiteral(" (shaded), least certain first: ") +
+         CellNames({left.begin(), left.begin() + named}) + more + QStringLiteral(".");
 }
 
 bool PictureReview::StillUncertain(int index) const {
