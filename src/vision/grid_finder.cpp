@@ -161,12 +161,13 @@ std::array<cv::Mat, 81> CutCells(const cv::Mat& straight, const Lattice& lattice
   return cells;
 }
 
-cv::Mat Straighten(const cv::Mat& gray, const Quad& quad) {
+cv::Mat Straighten(const cv::Mat& gray, const Quad& quad, bool fine) {
   double longest = 0;
   for (int i = 0; i < 4; ++i) longest = std::max(longest, Length(quad[i], quad[(i + 1) % 4]));
-  // Warping samples single pixels: a large grid is warped at about its own size and then
-  // averaged down, so that thin strokes are not lost between samples.
-  const int side = std::clamp(static_cast<int>(longest), kStraightSide, 3 * kStraightSide);
+  // Warping samples single pixels: a large grid is warped at up to twice the straightened size
+  // and then averaged down, so that thin strokes are not lost between samples.
+  const int side = fine ? std::clamp(static_cast<int>(longest), kStraightSide, 2 * kStraightSide)
+                        : kStraightSide;
   const float far = static_cast<float>(side);
   const cv::Point2f to[4] = {{0, 0}, {far, 0}, {far, far}, {0, far}};
   const cv::Mat transform = cv::getPerspectiveTransform(quad.data(), to);
@@ -217,9 +218,12 @@ bool SearchAmong(const cv::Mat& gray, const std::vector<std::vector<cv::Point>>&
   for (const auto& hull : hulls) {
     Quad quad;
     if (!FourCorners(hull, quad)) continue;
-    cv::Mat straight = Straighten(gray, quad);
-    Lattice lattice = EvenLattice(straight);
+    // Candidates are tried on a quick warp; the grid is warped again with care.
+    Lattice lattice = EvenLattice(Straighten(gray, quad, false));
     if (lattice.rows.size() == 10) {
+      cv::Mat straight = Straighten(gray, quad, true);
+      Lattice fine = EvenLattice(straight);
+      if (fine.rows.size() == 10) lattice = std::move(fine);
       search.result = GridSearch::Result::Found;
       search.straight = std::move(straight);
       search.corners = quad;

@@ -38,8 +38,9 @@ struct GridSearch {
 // NotNineByNine: no frame holds 9 x 9 cells, but a large one holds cells of another count.
 GridSearch FindGrid(const cv::Mat& gray);
 
-// gray's quad cut out and mapped onto a kStraightSide square.
-cv::Mat Straighten(const cv::Mat& gray, const Quad& quad);
+// gray's quad cut out and mapped onto a kStraightSide square: fine, a large quad is warped at a
+// larger size first and averaged down; otherwise it is sampled straight onto the square.
+cv::Mat Straighten(const cv::Mat& gray, const Quad& quad, bool fine = true);
 
 // The separators of a straightened frame when they divide it evenly both ways into as many
 // parts (a few thin lines may be missing where the others show where they belong); empty

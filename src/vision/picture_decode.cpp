@@ -49,10 +49,16 @@ ReadOutcome ReadPictureBytes(const QByteArray& bytes) {
     }
     const QString refusal = SizeRefusal(size);
     if (!refusal.isEmpty()) return Failure(refusal);
-    // JPEG decodes straight to a smaller size, much faster than decoding all and scaling.
-    const int longer = std::max(size.width(), size.height());
-    if (longer > 2 * kWorkingSide && reader.supportsOption(QImageIOHandler::ScaledSize)) {
-      reader.setScaledSize(size.scaled(kWorkingSide, kWorkingSide, Qt::KeepAspectRatio));
+    // JPEG decodes straight to a half, a quarter or an eighth of its size, much faster than
+    // decoding all. The size asked for is such a fraction exactly, no smaller than the working
+    // size, so that the decoder scales nothing further (the reader averages it down).
+    int fraction = 1;
+    while (fraction < 8 && std::max(size.width(), size.height()) / (2 * fraction) >= kWorkingSide) {
+      fraction *= 2;
+    }
+    if (fraction > 1 && reader.supportsOption(QImageIOHandler::ScaledSize)) {
+      reader.setScaledSize(QSize((size.width() + fraction - 1) / fraction,
+                                 (size.height() + fraction - 1) / fraction));
     }
   }
   QImage picture;

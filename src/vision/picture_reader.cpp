@@ -8,6 +8,8 @@
 #include "vision/digit_classifier.h"
 #include "vision/grid_finder.h"
 
+#include <QPainter>
+
 #include <opencv2/imgproc.hpp>
 
 #include <algorithm>
@@ -17,18 +19,40 @@ namespace norvane::vision {
 
 namespace {
 
+// The picture's pixels as 32-bit blue-green-red-x, any transparency laid on white paper.
+QImage OpaqueRgb32(const QImage& picture) {
+  if (!picture.hasAlphaChannel()) {
+    return picture.format() == QImage::Format_RGB32 ? picture
+                                                    : picture.convertToFormat(QImage::Format_RGB32);
+  }
+  QImage opaque(picture.size(), QImage::Format_RGB32);
+  opaque.fill(Qt::white);
+  QPainter painter(&opaque);
+  painter.drawImage(0, 0, picture);
+  return opaque;
+}
+
 // The picture as an 8-bit grey matrix, scaled down to at most kWorkingSide pixels a side.
 cv::Mat WorkingGray(const QImage& picture) {
-  QImage gray = picture.convertToFormat(QImage::Format_Grayscale8);
-  const cv::Mat view(gray.height(), gray.width(), CV_8U, const_cast<uchar*>(gray.constBits()),
-                     static_cast<size_t>(gray.bytesPerLine()));
-  const int longer = std::max(gray.width(), gray.height());
+  cv::Mat gray;
+  if (picture.format() == QImage::Format_Grayscale8) {
+    const cv::Mat view(picture.height(), picture.width(), CV_8U,
+                       const_cast<uchar*>(picture.constBits()),
+                       static_cast<size_t>(picture.bytesPerLine()));
+    gray = view;
+  } else {
+    const QImage rgb = OpaqueRgb32(picture);
+    const cv::Mat view(rgb.height(), rgb.width(), CV_8UC4, const_cast<uchar*>(rgb.constBits()),
+                       static_cast<size_t>(rgb.bytesPerLine()));
+    cv::cvtColor(view, gray, cv::COLOR_BGRA2GRAY);
+  }
+  const int longer = std::max(gray.cols, gray.rows);
   cv::Mat working;
   if (longer > kWorkingSide) {
     const double scale = static_cast<double>(kWorkingSide) / longer;
-    cv::resize(view, working, cv::Size(), scale, scale, cv::INTER_AREA);
+    cv::resize(gray, working, cv::Size(), scale, scale, cv::INTER_AREA);
   } else {
-    working = view.clone();
+    working = gray.clone();
   }
   return working;
 }
@@ -57,12 +81,25 @@ int UnturnedIndex(int row, int column, int quarterTurns) {
   return row * 9 + column;
 }
 
-TurnReading ReadCells(const std::array<cv::Mat, 81>& cut, int quarterTurns) {
+// A cell as cut, with its glyph upright and turned a quarter. A glyph must be tall enough, so
+// a cell can hold a digit one way up and none sideways (a 1 lying down); turning a cell by a
+// half turn changes neither, so those two glyphs tell for all four turns whether it is empty.
+struct CutCell {
+  cv::Mat pixels;
+  std::array<CellGlyph, 2> glyphs;  // as cut, and turned a quarter clockwise
+};
+
+CellGlyph GlyphTurned(const CutCell& cell, int quarterTurns) {
+  const CellGlyph& alike = cell.glyphs[quarterTurns % 2];
+  if (quarterTurns < 2 || alike.empty) return alike;
+  return GlyphFromCell(Turned(cell.pixels, quarterTurns));
+}
+
+TurnReading ReadCells(const std::array<CutCell, 81>& cut, int quarterTurns) {
   TurnReading turn;
   for (int index = 0; index < 81; ++index) {
-    const cv::Mat turned =
-        Turned(cut[UnturnedIndex(index / 9, index % 9, quarterTurns)], quarterTurns);
-    const CellGlyph glyph = GlyphFromCell(turned);
+    const CellGlyph glyph =
+        GlyphTurned(cut[UnturnedIndex(index / 9, index % 9, quarterTurns)], quarterTurns);
     CellReading& cell = turn.cells[index];
     if (glyph.empty) {
       cell = {0, glyph.emptiness};
@@ -78,6 +115,16 @@ TurnReading ReadCells(const std::array<cv::Mat, 81>& cut, int quarterTurns) {
     }
   }
   return turn;
+}
+
+std::array<CutCell, 81> Cut(const GridSearch& search) {
+  std::array<cv::Mat, 81> pixels = CutCells(search.straight, search.lattice, kCellSide);
+  std::array<CutCell, 81> cut;
+  for (int i = 0; i < 81; ++i) {
+    cut[i].glyphs = {GlyphFromCell(pixels[i]), GlyphFromCell(Turned(pixels[i], 1))};
+    cut[i].pixels = std::move(pixels[i]);
+  }
+  return cut;
 }
 
 QImage ToImage(const cv::Mat& gray) {
@@ -125,7 +172,7 @@ ReadOutcome ReadGrid(const QImage& picture) {
     outcome.error = QStringLiteral("No 9 x 9 grid was found in the picture.");
     return outcome;
   }
-  const std::array<cv::Mat, 81> cut = CutCells(search.straight, search.lattice, kCellSide);
+  const std::array<CutCell, 81> cut = Cut(search);
   TurnReading best;
   int bestTurn = 0;
   for (int turn = 0; turn < 4; ++turn) {
