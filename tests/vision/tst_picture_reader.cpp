@@ -17,6 +17,18 @@ const std::string kPuzzle =
 const std::string kAllDigits =
     "123000789000456000789000123230000891000567000891000234345000912000678000912000345";
 
+// The picture with its white paper made transparent: black on nothing, as some screenshots are.
+QImage Transparent(const QImage& picture) {
+  QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  for (int y = 0; y < image.height(); ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < image.width(); ++x) {
+      line[x] = qRgba(0, 0, 0, 255 - qGray(line[x]));
+    }
+  }
+  return image;
+}
+
 }  // namespace
 
 class PictureReaderTest : public QObject {
@@ -51,6 +63,8 @@ class PictureReaderTest : public QObject {
     notes.notes = true;
     QTest::newRow("notes in the empty cells")
         << DrawGrid(kPuzzle, notes) << QString::fromStdString(kPuzzle) << 0;
+    QTest::newRow("transparent paper") << Transparent(DrawGrid(kPuzzle))
+                                       << QString::fromStdString(kPuzzle) << 0;
     for (const char* family : {"Liberation Serif", "Nimbus Sans", "FreeMono", "TeX Gyre Bonum"}) {
       GridStyle style;
       style.family = QString::fromLatin1(family);
