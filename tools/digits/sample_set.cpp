@@ -45,20 +45,20 @@ SampleSet MakeSamples(const std::vector<Face>& faces, const SampleCounts& counts
   cv::setNumThreads(0);
   Rng rng(seed);
   SampleSet set;
+  // False when GlyphFromCell finds the cell empty.
   const auto add = [&](const cv::Mat& cell, int label, SampleKind kind) {
-    if (auto features = Features(cell)) {
-      set.samples.push_back({*features, label, kind});
-      if (cells) cells->push_back(cell);
-    }
-    return set.samples.size();
+    const std::optional<vision::GlyphFeatures> features = Features(cell);
+    if (!features) return false;
+    set.samples.push_back({*features, label, kind});
+    if (cells) cells->push_back(cell);
+    return true;
   };
   for (const Face& face : faces) {
     for (int digit = 1; digit <= 9; ++digit) {
       for (int k = 0; k < counts.upright; ++k) {
-        const auto before = set.samples.size();
         ++set.drawnDigits;
         const CellPlan plan{Mark::Character, Digit(digit), face};
-        if (add(DamagedCell(DrawInk(plan, rng), rng), digit, SampleKind::Upright) == before)
+        if (!add(DamagedCell(DrawInk(plan, rng), rng), digit, SampleKind::Upright))
           ++set.emptyDigits;
       }
       const std::vector<int> turns = NoDigitTurns(digit);
