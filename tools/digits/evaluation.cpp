@@ -1,6 +1,6 @@
 #include "evaluation.h"
 
-#include "vision/picture_reader.h"
+#include "vision/picture_reading.h"  // kCertainConfidence
 
 #include <algorithm>
 
