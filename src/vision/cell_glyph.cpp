@@ -16,7 +16,7 @@ namespace {
 // The band along each edge that belongs to the grid lines, not to the digit.
 constexpr int kEdgeBand = kCellSide * 8 / 100;
 // The smallest difference between paper and ink (of 255) that counts as ink.
-constexpr double kMinContrast = 48;
+constexpr double kMinContrast = kCellMinContrast;
 // The share of the cell's pixels darker than its ink level: ink covers more, noise less.
 constexpr double kInkShare = 0.99;
 // Ink is what lies deeper than this share of the ink's depth: low enough to keep the thin,
@@ -167,15 +167,22 @@ bool InkInTheMiddle(const cv::Mat& mask) {
 
 }  // namespace
 
-CellGlyph GlyphFromCell(const cv::Mat& cell) {
+double CellInkDepth(const cv::Mat& cell) {
+  CV_Assert(cell.type() == CV_8U && cell.rows == kCellSide && cell.cols == kCellSide);
+  const cv::Rect innerRect(kEdgeBand, kEdgeBand, kCellSide - 2 * kEdgeBand,
+                           kCellSide - 2 * kEdgeBand);
+  return InkDepth(DepthBelowPaper(cell(innerRect)));
+}
+
+CellGlyph GlyphFromCell(const cv::Mat& cell, double minContrast) {
   CV_Assert(cell.type() == CV_8U && cell.rows == kCellSide && cell.cols == kCellSide);
   CellGlyph result;
   const cv::Rect innerRect(kEdgeBand, kEdgeBand, kCellSide - 2 * kEdgeBand,
                            kCellSide - 2 * kEdgeBand);
   const cv::Mat depth = DepthBelowPaper(cell(innerRect));
   const double contrast = InkDepth(depth);
-  if (contrast < kMinContrast) {
-    result.emptiness = static_cast<float>(1.0 - std::max(0.0, contrast) / kMinContrast * 0.5);
+  if (contrast < minContrast) {
+    result.emptiness = static_cast<float>(1.0 - std::max(0.0, contrast) / minContrast * 0.5);
     return result;
   }
   cv::Mat mask = depth > contrast * kInkCut;

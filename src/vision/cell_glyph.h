@@ -18,8 +18,17 @@ struct CellGlyph {
   float emptiness = 1;  // 0 to 1: how clearly the cell is empty (1: no ink at all)
 };
 
+// The smallest depth of ink below the paper (of 255) that counts as ink, unless a grid's own
+// cells show that its ink is fainter.
+inline constexpr double kCellMinContrast = 48;
+
 // cell: kCellSide x kCellSide CV_8U grey, dark ink on light paper, the cell's square of the
-// straightened grid with the grid lines on its edges.
-CellGlyph GlyphFromCell(const cv::Mat& cell);
+// straightened grid with the grid lines on its edges. A cell whose ink lies less than
+// minContrast below its paper is empty.
+CellGlyph GlyphFromCell(const cv::Mat& cell, double minContrast = kCellMinContrast);
+
+// How deep the cell's darkest ink lies below its paper: what GlyphFromCell compares with
+// minContrast.
+double CellInkDepth(const cv::Mat& cell);
 
 }  // namespace norvane::vision

@@ -19,6 +19,16 @@ namespace norvane::vision {
 
 namespace {
 
+// The share of the digits' likelihood the likeliest digit must hold to be shown when the ink
+// is likelier no digit at all.
+constexpr float kLeadingShare = 0.75f;
+// And the least likelihood it must have then.
+constexpr float kLeastShown = 0.2f;
+// Ink fainter than this below its paper (of 255) is never taken for a digit, and ink must lie
+// this far deeper than the grid's paper noise.
+constexpr double kLeastContrast = 20;
+constexpr double kNoiseMargin = 12;
+
 // The picture's pixels as 32-bit blue-green-red-x, any transparency laid on white paper.
 QImage OpaqueRgb32(const QImage& picture) {
   if (!picture.hasAlphaChannel()) {
@@ -86,13 +96,14 @@ int UnturnedIndex(int row, int column, int quarterTurns) {
 // half turn changes neither, so those two glyphs tell for all four turns whether it is empty.
 struct CutCell {
   cv::Mat pixels;
+  double minContrast = kCellMinContrast;
   std::array<CellGlyph, 2> glyphs;  // as cut, and turned a quarter clockwise
 };
 
 CellGlyph GlyphTurned(const CutCell& cell, int quarterTurns) {
   const CellGlyph& alike = cell.glyphs[quarterTurns % 2];
   if (quarterTurns < 2 || alike.empty) return alike;
-  return GlyphFromCell(Turned(cell.pixels, quarterTurns));
+  return GlyphFromCell(Turned(cell.pixels, quarterTurns), cell.minContrast);
 }
 
 TurnReading ReadCells(const std::array<CutCell, 81>& cut, int quarterTurns) {
@@ -107,8 +118,12 @@ TurnReading ReadCells(const std::array<CutCell, 81>& cut, int quarterTurns) {
     }
     const DigitGuess guess = ClassifyGlyph(glyph.glyph);
     turn.score += guess.confidence;
-    if (guess.p[0] > guess.confidence) {
-      // Ink in the middle that is no digit (a blot, a stroke): shown empty, and in doubt.
+    // Ink that is likelier no digit than any digit is still shown as the digit it most
+    // resembles, in doubt, when that digit clearly leads the others (a blurred 8); otherwise
+    // (a blot, a stroke) the cell is shown empty, in doubt.
+    const float digitsShare = 1.0f - guess.p[0];
+    if (guess.p[0] > guess.confidence &&
+        (guess.confidence < kLeastShown || guess.confidence < kLeadingShare * digitsShare)) {
       cell = {0, 0.5f * guess.p[0]};
     } else {
       cell = {guess.digit, guess.confidence};
@@ -117,11 +132,27 @@ TurnReading ReadCells(const std::array<CutCell, 81>& cut, int quarterTurns) {
   return turn;
 }
 
+// The depth of ink that tells a digit from an empty cell in this grid. A puzzle has at least
+// 17 givens, so the deepest fifth of its cells shows how dark its digits are, and the
+// shallowest fifth how deep its paper's noise goes: faint grey digits under a shadow count as
+// ink where noise does not.
+double GridMinContrast(const std::array<cv::Mat, 81>& cells) {
+  std::array<double, 81> depths;
+  for (int i = 0; i < 81; ++i) depths[i] = CellInkDepth(cells[i]);
+  std::sort(depths.begin(), depths.end());
+  const double noise = depths[16], ink = depths[64];
+  const double between = (noise + ink) / 2;
+  return std::clamp(std::max(between, noise + kNoiseMargin), kLeastContrast, kCellMinContrast);
+}
+
 std::array<CutCell, 81> Cut(const GridSearch& search) {
   std::array<cv::Mat, 81> pixels = CutCells(search.straight, search.lattice, kCellSide);
+  const double minContrast = GridMinContrast(pixels);
   std::array<CutCell, 81> cut;
   for (int i = 0; i < 81; ++i) {
-    cut[i].glyphs = {GlyphFromCell(pixels[i]), GlyphFromCell(Turned(pixels[i], 1))};
+    cut[i].minContrast = minContrast;
+    cut[i].glyphs = {GlyphFromCell(pixels[i], minContrast),
+                     GlyphFromCell(Turned(pixels[i], 1), minContrast)};
     cut[i].pixels = std::move(pixels[i]);
   }
   return cut;

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -80,6 +81,7 @@ class TestInstall : public QObject {
   void settingsFile_data();
   void settingsFile();
   void firstRunUsesConfigFolder();
+  void pictureReaderLoadsFromTheInstallation();
   void terminationKeepsTheGame_data();
   void terminationKeepsTheGame();
 
@@ -115,6 +117,7 @@ void TestInstall::installedFiles() {
   while (it.hasNext()) files << QDir(prefix_.path()).relativeFilePath(it.next());
   files.sort();
   QStringList expected{QStringLiteral("bin/norvane"),
+                       QStringLiteral("lib/norvane/libnorvane-vision.so"),
                        QStringLiteral("share/applications/%1.desktop").arg(kAppId),
                        QStringLiteral("share/doc/norvane/copyright"),
                        QStringLiteral("share/icons/hicolor/256x256/apps/%1.png").arg(kAppId),
@@ -122,6 +125,29 @@ void TestInstall::installedFiles() {
                        QStringLiteral("share/metainfo/%1.metainfo.xml").arg(kAppId)};
   QCOMPARE(files, expected);
   QVERIFY(QFileInfo(Installed(QStringLiteral("bin/norvane"))).isExecutable());
+}
+
+// A program beside the installed one finds the installed picture reader module and reads with
+// it; nothing of the build tree is on its way (its own copy is deleted after).
+void TestInstall::pictureReaderLoadsFromTheInstallation() {
+  const QString copy = QDir(Bin()).filePath(QStringLiteral("installed_reader"));
+  QVERIFY(QFile::copy(QStringLiteral(NORVANE_INSTALLED_READER), copy));
+  const auto removeCopy = qScopeGuard([&] { QFile::remove(copy); });
+  const QString puzzle = QStringLiteral(
+      "530070000600195000098000060800060003400803001700020006060000280000419005000080079");
+  QString output;
+  QCOMPARE(Run(copy, {puzzle}, &output), 0);
+  QVERIFY2(output.contains(puzzle), qPrintable(output));
+  QVERIFY(QFile::remove(Installed(QStringLiteral("lib/norvane/libnorvane-vision.so"))));
+  QCOMPARE(Run(copy, {puzzle}, &output), 1);
+  QVERIFY2(output.contains(QStringLiteral("The picture reader could not be loaded: "
+                                          "libnorvane-vision.so was not found")),
+           qPrintable(output));
+  // Put back for the other tests.
+  QCOMPARE(Run(QStringLiteral(NORVANE_CMAKE_COMMAND),
+               {QStringLiteral("--install"), QStringLiteral(NORVANE_BUILD_DIR),
+                QStringLiteral("--prefix"), prefix_.path()}),
+           0);
 }
 
 void TestInstall::validators_data() {
