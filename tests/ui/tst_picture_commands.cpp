@@ -286,10 +286,13 @@ void TestPictureCommands::escapeChangesNothing() {
 
 // The picture Copy picture puts on the clipboard, pasted back into a blank grid.
 void TestPictureCommands::theProgramsOwnPictureReadsBack() {
+  const QString blank(81, QLatin1Char('0'));
+  Enter(blank);  // kBefore's digits would refuse some of kPuzzle's
   Enter(kPuzzle);
+  QCOMPARE(Shown(), kPuzzle);
   Click(norvane::ToolButton::CopyPicture);
   QVERIFY(QGuiApplication::clipboard()->mimeData()->hasImage());
-  Enter(QString(81, QLatin1Char('0')));
+  Enter(blank);
   ReviewAnswer answer(Qt::Key_Return);
   Press(Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
   QTRY_VERIFY2(answer.shown, qPrintable(Boxes().platform.value(0).text));
