@@ -377,10 +377,12 @@ void TestPictureCommands::badPicturesChangeNothing() {
   } else {
     where = SaveFile(name, bytes);
     norvane::SetFileDialogResponder([where](bool, const QString&) { return where; });
-    Click(norvane::ToolButton::Open);
+    Press(Qt::Key_O, Qt::ControlModifier);
   }
-  QCOMPARE(Boxes().platform.size(), 1);
-  const QString text = Boxes().platform[0].text;
+  QVERIFY(Boxes().platform.isEmpty());
+  QCOMPARE(Boxes().balloons.size(), 1);
+  const QString text = Boxes().balloons[0].prompt;
+  QCOMPARE(Boxes().balloons[0].caption, QStringLiteral("No puzzle in the picture"));
   QVERIFY2(text.contains(where), qPrintable(text));
   QVERIFY2(text.contains(QRegularExpression(reason)), qPrintable(text));
   QVERIFY(!answer.shown);

@@ -36,7 +36,8 @@ CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function
     for (const char* text : texts) sequences << QKeySequence(QString::fromLatin1(text));
     return sequences;
   };
-  Add(Command::Open, QStringLiteral("Open..."), "mnufileOpen", {}, [c] { c->Open(); });
+  Add(Command::Open, QStringLiteral("Open..."), "mnufileOpen", keys({"Ctrl+O"}),
+      [c] { c->Open(); });
   Add(Command::Save, QStringLiteral("Save as..."), "mnuSaveas", {}, [c] { c->Save(); });
   Add(Command::Solve, QStringLiteral("Attempt to Solve"), "actSolve", keys({"F8"}),
       [c] { c->Solve_now(); });

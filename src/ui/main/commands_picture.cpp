@@ -9,6 +9,8 @@
 #include "game/game.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_view.h"
+#include "ui/main/window_host.h"
+#include "ui/msgbox/msgfrm.h"
 #include "ui/picture/level_rater.h"
 #include "ui/picture/picture_review.h"
 #include "vision/picture_reader.h"
@@ -17,6 +19,14 @@ namespace norvane {
 namespace {
 
 const char kReading[] = "Reading the picture ...";
+
+// What is wrong with a picture, in a balloon with an OK button, centred on the screen.
+void TellUnreadable(const QString& prompt, const Settings& settings) {
+  BalloonRequest request = WindowBalloon(prompt, QStringLiteral("No puzzle in the picture"),
+                                         BalloonIcon::Exclamation, settings);
+  request.noPointer = true;
+  msg_Box(request);
+}
 
 // read() under the busy gate, with the busy display up.
 template <typename Read>
@@ -35,8 +45,9 @@ void Commands::LoadPictureFile(const QString& path, const QString& stepName) {
   const vision::ReadOutcome outcome =
       ReadWhileBusy(game_, view_, [&path] { return vision::ReadPictureFile(path); });
   if (!outcome.ok) {
-    ShowFileError(QStringLiteral("No puzzle could be read from the picture:\n") + path +
-                  QStringLiteral("\n\n") + outcome.error);
+    TellUnreadable(QStringLiteral("No puzzle could be read from the picture:\n") + path +
+                       QStringLiteral("\n\n") + outcome.error,
+                   view_.CurrentSettings());
     return;
   }
   ReviewReading(outcome.reading, QFileInfo(path).fileName(), stepName);
@@ -47,8 +58,9 @@ void Commands::LoadPicture(const QImage& picture, const QString& source, const Q
   const vision::ReadOutcome outcome =
       ReadWhileBusy(game_, view_, [&picture] { return vision::ReadPicture(picture); });
   if (!outcome.ok) {
-    ShowFileError(QStringLiteral("No puzzle could be read from %1.\n\n").arg(source) +
-                  outcome.error);
+    TellUnreadable(
+        QStringLiteral("No puzzle could be read from %1.\n\n").arg(source) + outcome.error,
+        view_.CurrentSettings());
     return;
   }
   ReviewReading(outcome.reading, source, stepName);
