@@ -364,6 +364,15 @@ class RunningProgram {
       return false;
     }
     settings.close();
+    // The picture reader module goes beside the program, where the program looks for it.
+    const QString module = QFileInfo(QStringLiteral(NORVANE_APP_PATH))
+                               .dir()
+                               .filePath(QStringLiteral("libnorvane-vision.so"));
+    const QString moduleCopy = folder_->filePath(QStringLiteral("libnorvane-vision.so"));
+    if (QFile::exists(module) && !QFile::exists(moduleCopy) && !QFile::copy(module, moduleCopy)) {
+      why = QStringLiteral("cannot copy the picture reader module beside the program");
+      return false;
+    }
     process_ = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
