@@ -20,9 +20,12 @@
 #include "ui/commands_fixture.h"
 #include "ui/picture/picture_review.h"
 #include "vision/grid_drawing.h"
+#include "vision/picture_bytes.h"
 
 using norvane::PictureReview;
 using norvane::test::kPuzzle;
+using norvane::vision::testing::Encoded;
+using norvane::vision::testing::PngClaiming;
 
 namespace {
 
@@ -30,37 +33,8 @@ namespace {
 const QString kBefore = QStringLiteral(
     "100000000000000000000000000000000000000000000000000000000000000000000000000000002");
 
-QByteArray Encoded(const QImage& image, const char* format = "PNG") {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return bytes;
-}
-
-// CRC-32 as PNG chunks carry it.
-quint32 Crc32(const QByteArray& bytes) {
-  quint32 crc = 0xFFFFFFFFu;
-  for (const char c : bytes) {
-    crc ^= static_cast<quint8>(c);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-void PutBigEndian(QByteArray& bytes, int at, quint32 value) {
-  for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(value >> (24 - 8 * i));
-}
-
-// A small PNG whose header claims side x side pixels, with a correct header checksum.
 QByteArray ClaimingSide(quint32 side) {
-  QImage small(8, 8, QImage::Format_RGB32);
-  small.fill(Qt::white);
-  QByteArray png = Encoded(small);
-  PutBigEndian(png, 16, side);  // IHDR width, then height
-  PutBigEndian(png, 20, side);
-  PutBigEndian(png, 29, Crc32(png.mid(12, 17)));
-  return png;
+  return PngClaiming(side, side);
 }
 
 // A white page with an n x n grid of lines, the block lines thicker.

@@ -3,59 +3,15 @@
 #include <QtTest>
 
 #include "vision/grid_drawing.h"
+#include "vision/picture_bytes.h"
 #include "vision/picture_reader.h"
 
-#include <QBuffer>
 #include <QTemporaryDir>
 
 using namespace norvane::vision;
 using namespace norvane::vision::testing;
 
 namespace {
-
-QByteArray Encoded(const QImage& image, const char* format) {
-  QByteArray bytes;
-  QBuffer buffer(&bytes);
-  buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, format);
-  return bytes;
-}
-
-quint32 Crc32(const QByteArray& bytes) {
-  quint32 crc = 0xffffffffu;
-  for (const char byte : bytes) {
-    crc ^= static_cast<quint8>(byte);
-    for (int bit = 0; bit < 8; ++bit) crc = (crc >> 1) ^ (0xedb88320u & (0u - (crc & 1u)));
-  }
-  return ~crc;
-}
-
-QByteArray BigEndian(quint32 value) {
-  QByteArray bytes(4, '\0');
-  for (int i = 0; i < 4; ++i) bytes[i] = static_cast<char>(value >> (24 - 8 * i));
-  return bytes;
-}
-
-// A PNG that claims width x height pixels: its header and a few bytes of pixels.
-QByteArray PngClaiming(quint32 width, quint32 height) {
-  const auto chunk = [](const QByteArray& type, const QByteArray& data) {
-    return BigEndian(data.size()) + type + data + BigEndian(Crc32(type + data));
-  };
-  const QByteArray header =
-      BigEndian(width) + BigEndian(height) + QByteArray::fromHex("0802000000");
-  return QByteArray("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", header) +
-         chunk("IDAT", qCompress(QByteArray(1000, '\0')).mid(4)) + chunk("IEND", {});
-}
-
-// A real JPEG whose frame header is changed to claim width x height pixels.
-QByteArray JpegClaiming(QByteArray jpeg, quint16 width, quint16 height) {
-  const int frame = jpeg.indexOf("\xff\xc0");
-  jpeg[frame + 5] = static_cast<char>(height >> 8);
-  jpeg[frame + 6] = static_cast<char>(height);
-  jpeg[frame + 7] = static_cast<char>(width >> 8);
-  jpeg[frame + 8] = static_cast<char>(width);
-  return jpeg;
-}
 
 QImage White(int width, int height) {
   QImage image(width, height, QImage::Format_RGB32);
@@ -87,7 +43,7 @@ class PictureDecodeTest : public QObject {
         << PngClaiming(30000, 30000)
         << "The picture is too large: 30000 x 30000 pixels (at most 25 million pixels are read).";
     QTest::newRow("30000 x 30000 JPEG")
-        << JpegClaiming(Encoded(White(64, 64), "JPEG"), 30000, 30000)
+        << JpegClaiming(30000, 30000)
         << "The picture is too large: 30000 x 30000 pixels (at most 25 million pixels are read).";
     QTest::newRow("60000 x 50 PNG")
         << PngClaiming(60000, 50)
