@@ -10,15 +10,17 @@
 #include <QMutexLocker>
 #include <QStringList>
 
+#include <memory>
+
 namespace norvane::vision {
 
 namespace {
 
 struct Loaded {
   QMutex mutex;
-  QString path;  // set by a test; otherwise searched
+  QString path;                       // set by a test; otherwise searched
+  std::unique_ptr<QLibrary> library;  // stays loaded until the program ends: entry points into it
   const ReaderEntry* entry = nullptr;
-  QString error;  // why the module could not be loaded
 };
 
 Loaded& State() {
@@ -38,20 +40,15 @@ using EntryFunction = const ReaderEntry* (*)();
 const ReaderEntry* Load(QString& error) {
   Loaded& state = State();
   QMutexLocker lock(&state.mutex);
-  if (state.entry || !state.error.isEmpty()) {
-    error = state.error;
-    return state.entry;
-  }
+  if (state.entry) return state.entry;
   QStringList paths = state.path.isEmpty() ? Candidates() : QStringList{state.path};
   QString reason = QStringLiteral("%1 was not found").arg(QLatin1String(kReaderModuleName));
   for (const QString& path : paths) {
     if (!QFileInfo(path).isFile()) continue;
-    // The library stays loaded until the program ends: the entry points into it.
-    auto* library = new QLibrary(path);
+    auto library = std::make_unique<QLibrary>(path);
     const auto function = reinterpret_cast<EntryFunction>(library->resolve(kReaderEntrySymbol));
     if (!function) {
       reason = library->errorString();
-      delete library;
       continue;
     }
     const ReaderEntry* entry = function();
@@ -59,14 +56,14 @@ const ReaderEntry* Load(QString& error) {
         entry->sizeOfOutcome != static_cast<int>(sizeof(ReadOutcome))) {
       reason = QStringLiteral("%1 belongs to another version of Norvane").arg(path);
       library->unload();
-      delete library;
       continue;
     }
+    state.library = std::move(library);
     state.entry = entry;
     return entry;
   }
-  state.error = QStringLiteral("The picture reader could not be loaded: %1.").arg(reason);
-  error = state.error;
+  // Not kept: a module put in place later is found on the next reading.
+  error = QStringLiteral("The picture reader could not be loaded: %1.").arg(reason);
   return nullptr;
 }
 
@@ -83,7 +80,6 @@ void SetReaderModulePath(const QString& path) {
   QMutexLocker lock(&state.mutex);
   state.path = path;
   state.entry = nullptr;
-  state.error.clear();
 }
 
 ReadOutcome ReadPicture(const QImage& picture) {
