@@ -29,6 +29,7 @@ PlayOptions ReadPlayOptions(const QString& iniPath) {
   options.HighlightUnits = ReadFlag(ini, "HighlightUnits", defaults.HighlightUnits);
   options.ShowTime = ReadFlag(ini, "ShowTime", defaults.ShowTime);
   options.ProtectGivens = ReadFlag(ini, "ProtectGivens", defaults.ProtectGivens);
+  options.GradedHints = ReadFlag(ini, "GradedHints", defaults.GradedHints);
   return options;
 }
 
@@ -37,7 +38,8 @@ std::optional<QString> WritePlayOptions(const PlayOptions& options, const QStrin
                         {{QStringLiteral("HighlightSameSymbol"), Flag(options.HighlightSameSymbol)},
                          {QStringLiteral("HighlightUnits"), Flag(options.HighlightUnits)},
                          {QStringLiteral("ShowTime"), Flag(options.ShowTime)},
-                         {QStringLiteral("ProtectGivens"), Flag(options.ProtectGivens)}},
+                         {QStringLiteral("ProtectGivens"), Flag(options.ProtectGivens)},
+                         {QStringLiteral("GradedHints"), Flag(options.GradedHints)}},
                         iniPath, QString::fromLatin1(kSettingsSection));
 }
 

@@ -8,6 +8,7 @@
 //   HighlightUnits=1
 //   ShowTime=0
 //   ProtectGivens=0
+//   GradedHints=0
 #pragma once
 
 #include <QString>
@@ -22,6 +23,7 @@ struct PlayOptions {
   bool HighlightUnits = true;       // tint the focused cell's row, column and block
   bool ShowTime = false;            // the time spent on the puzzle in the status strip
   bool ProtectGivens = false;       // the puzzle's givens refuse typing and erasing
+  bool GradedHints = false;         // Hint names where to look, then the technique, then the hint
 };
 
 // The options from the settings file; a missing file, section or key, or a value other than 0 or
