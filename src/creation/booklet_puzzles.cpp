@@ -21,15 +21,17 @@ std::string SolveForBooklet(Engine& engine, const std::string& puzzle) {
 }
 
 std::vector<BookletPuzzle> CreateBookletPuzzles(Creator& creator, Engine& engine, int level,
-                                                int count, const BookletProgress& progress) {
+                                                int count, const BookletProgress& progress,
+                                                bool fresh) {
   const auto tell = [&progress, count](int done) {
     if (progress) progress(count > 0 ? 100 * done / (2 * count) : 100);
   };
-  // Every puzzle is made before any is solved, so that nothing but CreatePuzzle comes between
-  // the creator's draws.
+  // Every puzzle is made before any is solved, so that nothing but the making comes between the
+  // creator's draws.
   std::vector<BookletPuzzle> puzzles;
   for (int i = 0; i < count; ++i) {
-    std::string puzzle = creator.CreatePuzzle(level);
+    std::string puzzle = fresh ? creator.CreateFresh({level, Symmetry::kRotational, false}).puzzle
+                               : creator.CreatePuzzle(level);
     if (puzzle.empty()) return {};
     puzzles.push_back({std::move(puzzle), {}, level});
     tell(i + 1);

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "creation/fresh.h"
 #include "creation/random.h"
 #include "engine/engine.h"
 #include "engine/host.h"
@@ -72,6 +73,17 @@ class Creator {
   // A new puzzle of level 1 .. 7, as Create New makes it: PickTemplate, then ShuffleGrid; ""
   // (after PickTemplate's draws) when the level has no templates.
   std::string CreatePuzzle(int level);
+  // A fresh puzzle (see fresh.h): exactly one solution, and RateLevel gives options.level.
+  // Empty (puzzle "") for a level outside 1 .. 7, or when kFreshAttempts full grids gave none.
+  // Needs no templates. GuessingAllowed is as it was before.
+  static constexpr int kFreshAttempts = 1000;
+  FreshPuzzle CreateFresh(const FreshOptions& options);
+  // A puzzle whose solve without guessing needs rung: with the rungs up to rung it solves (so no
+  // higher rung is needed), with every rung but rung it stalls. One solution, except for squares
+  // (see fresh.cpp). Its level is what RateLevel gives. Empty for a kind that is no rung or after
+  // kPracticeAttempts full grids. The engine's rung settings are as they were before.
+  static constexpr int kPracticeAttempts = 5000;
+  FreshPuzzle CreatePractice(StepKind rung, Symmetry symmetry = Symmetry::kNone);
 
   // --- Rating ---------------------------------------------------------------------------------
   // The level index 0 .. 6 of grid (a GridString). Afterwards the engine holds the last
@@ -96,6 +108,17 @@ class Creator {
 
  private:
   void LoadGrid(const std::string& grid);  // ResetEngine, then SetGiven per given
+  // Making fresh and practice puzzles (fresh.cpp).
+  static constexpr int kAcceptRatings = 16;     // ratings that must agree on a fresh puzzle's level
+  static constexpr double kAcceptMargin = 0.2;  // ... each this share of x inside its level
+  int EstimateLevel(const std::string& grid);
+  bool RatesAt(const std::string& puzzle, int target, RatingDetail& detail);
+  bool SolvesByLogic(const std::string& grid);
+  bool ThinToLevel(std::string& puzzle, const std::vector<std::vector<int>>& groups, int target,
+                   RatingDetail& detail);
+  bool ThinToMinimal(std::string& puzzle, const std::vector<std::vector<int>>& groups, int target,
+                     RatingDetail& detail);
+  bool ThinToNeed(std::string& puzzle, const std::vector<std::vector<int>>& groups, StepKind rung);
   // The rating of the copies copy(0) .. copy(kSamples - 1), each asked for just before its solve.
   template <typename CopyOf>
   int Rate(CopyOf&& copy, RatingDetail* detail);

@@ -44,6 +44,7 @@ bool Engine::TryForcingCell(int a, std::int32_t noted_score, int noted_to_go) {
   const Mask z = forcing_values_[0];
   technique_ = StepKind::kCellForcing;
   ApplyNoteRule(StepKind::kCellForcing);
+  NoteFind('K', a);
   const std::string_view symbol(&alphabet_[FirstSymbol(z) - 1], 1);
   if (Tracing()) {
     ReportStep(StepKind::kCellForcing, 0, forced, symbol, CellLabel(a), MaskText(options));

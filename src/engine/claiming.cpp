@@ -65,6 +65,7 @@ Engine::Progress Engine::ClaimLine(int line, bool row_pass) {
         if ((row_pass ? i : j) == offset || (cand_[cell] & x) == 0) continue;
         ApplyNoteRule(StepKind::kClaiming);
         if (!reported) {
+          NoteFind(unit, line + 1);
           ReportStep(StepKind::kClaiming, unit, block_cells[0], symbol, detail);
           progress.changed = reported = true;
         }

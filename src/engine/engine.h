@@ -21,6 +21,7 @@
 
 #include "engine/cell_geometry.h"
 #include "engine/cell_set.h"
+#include "engine/hint_clue.h"
 #include "engine/host.h"
 #include "engine/symbols.h"
 #include "engine/techniques.h"
@@ -40,6 +41,11 @@ class Engine {
   void SetHost(EngineHost* host);                                    // nullptr: no hooks
   bool GuessingAllowed() const { return guessing_allowed_; }
   void SetGuessingAllowed(bool allowed) { guessing_allowed_ = allowed; }
+  // The ladder's rungs (kHiddenSingles .. kCellForcing) may be left out of the solve loop, so
+  // that a puzzle can be tried without one technique. All are climbed unless switched off; the
+  // setting outlives ResetEngine, like GuessingAllowed. Other kinds are ignored.
+  void SetRungAllowed(StepKind rung, bool allowed);
+  bool RungAllowed(StepKind rung) const;
 
   // --- Solving --------------------------------------------------------------------------------
   bool SolveGrid(bool quiet);  // true when the grid was solved; quiet: no busy display
@@ -71,6 +77,8 @@ class Engine {
   int HintColumn() const { return hint_column_; }  // from 1
   const std::string& HintSymbol() const { return hint_symbol_; }
   const std::string& HintText() const { return hint_text_; }
+  // Where the last captured hint came from (kept with it); readable in the AskHint hook.
+  const HintClue& HintClueFound() const { return hint_clue_; }
 
   // --- For tests: the steps of a solve one at a time, and the state between them --------------
   // Each technique is true when it changed the grid.
@@ -123,6 +131,14 @@ class Engine {
   };
 
   bool RunSolve(bool quiet);  // SolveGrid without the re-entry guard
+  bool ClimbLadder();         // the allowed rungs in order until one changes the grid
+
+  // Hint clues, noted in hint mode only: what a rung that removes candidates looked at, and the
+  // unit of a hidden single. cells: a row, column or block of unit_cells_.
+  void NoteFind(char unit, int index);
+  void NoteFindIn(const int* cells);
+  void NoteSingleIn(const int* cells);
+  HintClue UnitClue(const int* cells) const;
 
   // Placement.
   void NoteMethod();
@@ -154,6 +170,7 @@ class Engine {
   // False when the report gives no hint (hint stays as it was).
   bool ComposeHint(StepKind kind, char unit, int cell, std::string_view value, Hint& hint) const;
   void CaptureHint(StepKind kind, char unit, int cell, std::string_view value);
+  HintClue ClueFor(StepKind kind, int cell) const;  // where the hint in cell came from
 
   // Technique helpers.
   Progress ExamineForSingles(const int* cells, char unit);
@@ -222,6 +239,7 @@ class Engine {
   int cells_to_go_ = 0;
   std::int64_t solution_count_ = 1;
   bool guessing_allowed_ = true;
+  unsigned rungs_allowed_ = ~0u;  // bit n: rung n is climbed
   bool guess_used_ = false;
   std::int32_t saved_score_ = 0;
   int saved_cells_to_go_ = 0;
@@ -235,6 +253,10 @@ class Engine {
   int hint_column_ = 0;
   std::string hint_symbol_;
   std::string hint_text_;
+  HintClue find_;          // the find of the highest rung that removed candidates, in hint mode
+  HintClue single_find_;   // the unit of the last hidden single, in hint mode
+  int settle_source_ = 0;  // the settled cell whose peer pass is reporting
+  HintClue hint_clue_;
 };
 
 }  // namespace norvane

@@ -42,6 +42,7 @@ Engine::Progress Engine::ExamineForSingles(const int* cells, char unit) {
       for (int p = 0; p < N && cell == 0; ++p)
         if (masks[p] & SymbolBit(s)) cell = cells[p];
       ApplyNoteRule(StepKind::kHiddenSingles);
+      NoteSingleIn(cells);
       const std::string detail = unit == 'B' && Tracing() ? CellLabel(cells[0]) : std::string();
       ReportStep(StepKind::kHiddenSingles, unit, cell, std::string_view(&alphabet_[s - 1], 1),
                  detail);

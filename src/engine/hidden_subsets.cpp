@@ -97,6 +97,7 @@ bool Engine::PlaceSubset(const int* cells, Mask subset, unsigned positions) {
       message += CellLabel(cells[std::countr_zero(rest)]) + "]";
     }
   }
+  NoteFindIn(cells);
   ReportStep(StepKind::kHiddenSubsets, 0, 1, message);
   for (unsigned rest = positions; rest; rest &= rest - 1)
     cand_[cells[std::countr_zero(rest)]] = subset;

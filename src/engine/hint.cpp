@@ -12,6 +12,9 @@ std::string Engine::FindHint() {
   guessing_allowed_ = false;
   hint_mode_ = true;
   hint_found_ = false;
+  find_ = {};
+  single_find_ = {};
+  hint_clue_ = {};
 
   RunSolve(true);
 

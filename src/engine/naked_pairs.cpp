@@ -66,6 +66,7 @@ Engine::Progress Engine::PairsInUnit(const int* cells, char unit, std::string_vi
           if ((cand_[cell] & x) == 0) continue;
           ApplyNoteRule(StepKind::kNakedPairs);
           if (!reported) {
+            NoteFindIn(cells);
             if (Tracing()) {
               ReportStep(StepKind::kNakedPairs, unit, 0, MaskText(pair), CellLabel(cells[j]),
                          CellLabel(cells[k]), detail3);

@@ -78,6 +78,7 @@ bool Engine::PeerPass(int cell, int peer, char unit) {
   if (AtMostOne(cand_[peer])) return false;
   RemoveCandidate(peer, cell);
   if (!IsSingle(cand_[peer])) return false;
+  settle_source_ = cell;
   if (Tracing()) {
     ReportStep(StepKind::kSettle, unit, peer, CandidateString(cell));
   } else {

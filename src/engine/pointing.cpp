@@ -83,6 +83,7 @@ Engine::Progress Engine::PointAlongLine(int b, int s, int line, bool row_pass) {
     if (AtMostOne(cand_[cell]) || (cand_[cell] & x) == 0) continue;
     ApplyNoteRule(StepKind::kPointing);
     if (!progress.changed) {
+      NoteFind('B', b + 1);
       ReportStep(StepKind::kPointing, unit, UnitTable(b, 0, 1), symbol, detail);
       progress.changed = true;
     }

@@ -190,6 +190,42 @@ void Engine::CaptureHint(StepKind kind, char unit, int cell, std::string_view va
   hint_symbol_ = std::move(hint.symbol);
   hint_text_ = std::move(hint.text);
   hint_found_ = true;
+  hint_clue_ = ClueFor(kind, cell);
+}
+
+// Keeps the find of the highest rung, the latest of them on a tie.
+void Engine::NoteFind(char unit, int index) {
+  if (hint_mode_ && technique_ >= find_.technique) find_ = {technique_, unit, index};
+}
+
+void Engine::NoteFindIn(const int* cells) {
+  const HintClue clue = UnitClue(cells);
+  NoteFind(clue.unit, clue.index);
+}
+
+void Engine::NoteSingleIn(const int* cells) {
+  if (hint_mode_) single_find_ = UnitClue(cells);
+}
+
+HintClue Engine::UnitClue(const int* cells) const {
+  const int N = grid_size_;
+  const int unit = static_cast<int>(cells - unit_cells_.data()) / N;  // rows, columns, blocks
+  static constexpr char kKinds[] = {'R', 'C', 'B'};
+  return {technique_, kKinds[unit / N], unit % N + 1};
+}
+
+// In hint mode nothing is placed before the hint: the solve stops at the first placement. So
+// the candidates removed before it are what opened the way to it, and the highest rung that
+// removed some is the technique the hint needs. With no removal before it, the hint is a hidden
+// single, or a single the placed symbols leave, in the unit it shares with the last symbol
+// placed.
+HintClue Engine::ClueFor(StepKind kind, int cell) const {
+  if (find_.technique != StepKind::kEnd) return find_;
+  if (kind == StepKind::kHiddenSingles) return single_find_;
+  const int source = settle_source_ >= 1 && settle_source_ <= cell_count_ ? settle_source_ : cell;
+  if (BlockOf(source) == BlockOf(cell)) return {StepKind::kSettle, 'B', BlockOf(cell) + 1};
+  if (Row(source) == Row(cell)) return {StepKind::kSettle, 'R', Row(cell) + 1};
+  return {StepKind::kSettle, 'C', Column(cell) + 1};
 }
 
 std::string Engine::FormatGridText() const {

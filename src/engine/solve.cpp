@@ -39,9 +39,7 @@ bool Engine::RunSolve(bool quiet) {
       result = true;
       break;
     }
-    if (ApplyHiddenSingles() || ApplyClaiming() || ApplyPointing() || ApplyHiddenSubsets() ||
-        ApplySquares() || ApplyNakedPairs() || ApplyCellForcing())
-      continue;
+    if (ClimbLadder()) continue;
 
     // The ladder stalled: guess from the base, one candidate at a time.
     if (!guessing_allowed_) break;
@@ -83,6 +81,44 @@ bool Engine::RunSolve(bool quiet) {
     host_->Yield();
   }
   return result;
+}
+
+bool Engine::ClimbLadder() {
+  if (rungs_allowed_ == ~0u)
+    return ApplyHiddenSingles() || ApplyClaiming() || ApplyPointing() || ApplyHiddenSubsets() ||
+           ApplySquares() || ApplyNakedPairs() || ApplyCellForcing();
+  using Rung = bool (Engine::*)();
+  static constexpr struct {
+    StepKind kind;
+    Rung apply;
+  } kLadder[] = {
+      {StepKind::kHiddenSingles, &Engine::ApplyHiddenSingles},
+      {StepKind::kClaiming, &Engine::ApplyClaiming},
+      {StepKind::kPointing, &Engine::ApplyPointing},
+      {StepKind::kHiddenSubsets, &Engine::ApplyHiddenSubsets},
+      {StepKind::kSquares, &Engine::ApplySquares},
+      {StepKind::kNakedPairs, &Engine::ApplyNakedPairs},
+      {StepKind::kCellForcing, &Engine::ApplyCellForcing},
+  };
+  for (const auto& rung : kLadder)
+    if (RungAllowed(rung.kind) && (this->*rung.apply)()) return true;
+  return false;
+}
+
+namespace {
+bool IsRung(StepKind kind) {
+  return kind >= StepKind::kHiddenSingles && kind <= StepKind::kCellForcing;
+}
+}  // namespace
+
+void Engine::SetRungAllowed(StepKind rung, bool allowed) {
+  if (!IsRung(rung)) return;
+  const unsigned bit = 1u << static_cast<int>(rung);
+  rungs_allowed_ = allowed ? rungs_allowed_ | bit : rungs_allowed_ & ~bit;
+}
+
+bool Engine::RungAllowed(StepKind rung) const {
+  return IsRung(rung) && (rungs_allowed_ >> static_cast<int>(rung) & 1u) != 0;
 }
 
 bool Engine::IsSolved() const {

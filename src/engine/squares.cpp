@@ -33,6 +33,7 @@ Engine::Progress Engine::SquaresPass(bool row_pass) {
           const int d = at(i + l, j + k);
           if (cand_[c] != cand_[a] || cand_[d] != cand_[a]) continue;
           ApplyNoteRule(StepKind::kSquares);
+          NoteFind(row_pass ? 'R' : 'C', (row_pass ? Row(a) : Column(a)) + 1);
           if (Tracing()) {
             ReportStep(StepKind::kSquares, 0, 1, CellLabel(a), CellLabel(d));
           } else {

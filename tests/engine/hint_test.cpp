@@ -71,6 +71,26 @@ TEST_F(EngineTest, HiddenSingleHintWhenNoCellIsForcedByTheGivens) {
   EXPECT_EQ(engine.HintText(), "Row 1 column 1 could only be 1");
 }
 
+TEST_F(EngineTest, HintCluesNameTheTechniqueAndItsUnit) {
+  // A9's settle leaves A5 single: they share row 1. Block 0 holds 1 only at A1.
+  LoadPuzzle(SolutionWithout(5));
+  engine.FindHint();
+  EXPECT_EQ(engine.HintClueFound(), (HintClue{StepKind::kSettle, 'R', 1}));
+
+  std::string puzzle(81, '0');
+  for (const char* cell : {"B4", "C7", "D2", "E3"}) puzzle[Cell(cell) - 1] = '1';
+  LoadPuzzle(puzzle);
+  host.answer = false;  // the clue comes with the capture, taken or not
+  engine.FindHint();
+  EXPECT_EQ(engine.HintClueFound(), (HintClue{StepKind::kHiddenSingles, 'B', 1}));
+
+  // The next hint starts afresh: an empty grid has none, and no clue.
+  LoadPuzzle(std::string(81, '0'));
+  host.tracing = false;
+  engine.FindHint();
+  EXPECT_EQ(engine.HintClueFound(), HintClue{});
+}
+
 TEST_F(EngineTest, HintRestoresGuessingAndLeavesHintMode) {
   for (const bool allowed : {true, false}) {
     for (const bool found : {true, false}) {
