@@ -17,6 +17,8 @@ int RunTrace(const Args& args, std::istream& in, std::ostream& out, std::ostream
 int RunRate(const Args& args, std::istream& in, std::ostream& out, std::ostream& err);
 // Reads no input.
 int RunCreate(const Args& args, std::ostream& out, std::ostream& err);
+// Reads no input.
+int RunDaily(const Args& args, std::ostream& out, std::ostream& err);
 // Reads no input; writes a PDF file (built with the window's libraries only).
 int RunBooklet(const Args& args, std::ostream& out, std::ostream& err);
 

@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "commands.h"
+#include "create_options.h"
 #include "creation/creator.h"
 #include "creation/random.h"
+#include "creation_parts.h"
 #include "engine/engine.h"
+#include "fresh_commands.h"
 #include "input.h"
 #include "io_status.h"
 #include "jobs.h"
@@ -48,18 +51,6 @@ void WriteRating(const std::string& puzzle, const RatingDetail& detail, const Cr
           ", \"x\": " + JsonNumber(detail.x) + ", \"index\": " + std::to_string(detail.index) +
           ", \"level\": " + JsonString(creator.LevelName(detail.index)) + "}\n";
 }
-
-// What rate and create work with: an engine with its geometry set up, and a creator on it that
-// draws from a generator seeded with seed.
-struct CreationParts {
-  explicit CreationParts(std::uint32_t seed) : random(seed) {
-    engine.InitGeometry();
-    creator.InitLevelNames();
-  }
-  Engine engine;
-  Random random;
-  Creator creator{engine, random};
-};
 
 // The shuffled copies of every puzzle are drawn on the reading thread, in input order, from the
 // one seeded generator, so that a seed rates alike whatever the number of jobs; each job solves
@@ -116,47 +107,20 @@ int RunRate(const Args& given_args, std::istream& in, std::ostream& out, std::os
   return ForEachPuzzleInJobs(in, out, err, jobs, work);
 }
 
-// Creating a puzzle takes microseconds and every one draws from the one seeded generator: the
-// puzzles are made one after another whatever --jobs says, so a seed gives the same puzzles.
-int RunCreate(const Args& given_args, std::ostream& out, std::ostream& err) {
-  Args args = given_args;
-  int jobs = 1;
-  if (!TakeJobs(args, jobs, err)) return kExitUsage;
-  std::optional<int> level;
-  std::int64_t count = 1;
-  std::uint32_t seed = Random::ClockSeed();
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string value;
-    if (args[i] == "--level") {
-      int parsed = 0;
-      if (!TakeValue(args, i, value, err) || !ParseLevel(value, parsed, err)) return kExitUsage;
-      level = parsed;
-    } else if (args[i] == "--count") {
-      if (!TakeValue(args, i, value, err)) return kExitUsage;
-      const auto parsed = ParseNumber(value, 0, 1000000000);
-      if (!parsed) {
-        err << "norvane-cli: --count needs a whole number of at least 0, got " << value << "\n";
-        return kExitUsage;
-      }
-      count = *parsed;
-    } else if (args[i] == "--seed") {
-      if (!TakeValue(args, i, value, err) || !ParseSeed(value, seed, err)) return kExitUsage;
-    } else {
-      err << "norvane-cli: unknown option " << args[i] << "\n";
-      return kExitUsage;
-    }
-  }
-  if (!level) {
-    err << "norvane-cli: create needs --level L, a level from 1 to 7\n";
-    return kExitUsage;
-  }
-  CreationParts parts(seed);
+// Creating a puzzle from the templates takes microseconds and every one draws from the one
+// seeded generator: the puzzles are made one after another whatever --jobs says, so a seed gives
+// the same puzzles. Fresh and practice puzzles take longer and are made apart (fresh_commands.h).
+int RunCreate(const Args& args, std::ostream& out, std::ostream& err) {
+  const std::optional<CreateRequest> request = ParseCreate(args, Random::ClockSeed(), err);
+  if (!request) return kExitUsage;
+  if (request->kind != CreateRequest::Kind::kTemplates) return RunCreateMade(*request, out, err);
+  CreationParts parts(request->seed);
   parts.creator.FillLevelTemplates();
   StreamCheck check;
-  for (std::int64_t i = 0; i < count && check.OutputGood(out); ++i) {
-    const std::string grid = parts.creator.CreatePuzzle(*level);
+  for (std::int64_t i = 0; i < request->count && check.OutputGood(out); ++i) {
+    const std::string grid = parts.creator.CreatePuzzle(request->level);
     if (grid.empty()) {
-      err << "norvane-cli: no templates for level " << *level << "\n";
+      err << "norvane-cli: no templates for level " << request->level << "\n";
       return check.Finish(1, out, err);
     }
     out << grid << "\n";

@@ -33,6 +33,19 @@ void PrintUsage(std::ostream& out) {
          "  create --level L [--count K] [--seed S]\n"
          "                       K new puzzles (default 1) of level L (1 to 7), one GridString\n"
          "                       per line; reads no input\n"
+         "  create --fresh --level L [--symmetry SYM] [--minimal] [--count K] [--seed S]\n"
+         "                       K puzzles of level L made from a random full grid: exactly one\n"
+         "                       solution, and the level rating gives L; SYM is how the givens\n"
+         "                       lie: rotational (default), mirror, diagonal or none; --minimal:\n"
+         "                       no given can go without a second solution\n"
+         "  create --needs TECHNIQUE [--symmetry SYM] [--count K] [--seed S]\n"
+         "                       K puzzles whose solve without guessing needs TECHNIQUE, one of\n"
+         "                       hidden-singles, claiming, pointing, hidden-subsets, squares,\n"
+         "                       naked-pairs, cell-forcing\n"
+         "  daily [--date YYYY-MM-DD]\n"
+         "                       the day's puzzle (today's by default; Monday level 1 to Sunday\n"
+         "                       level 7) as one line with \"date\", \"level\", \"puzzle\" and\n"
+         "                       \"solution\"; reads no input\n"
 #ifdef NORVANE_CLI_BOOKLET
          "  booklet --level L --count K [--per-page P] [--solutions] [--seed S] -o FILE\n"
          "                       a PDF booklet of K new puzzles (1 to 200) of level L, P a "
@@ -52,13 +65,16 @@ void PrintUsage(std::ostream& out) {
          "\n"
          "Every command takes --jobs N (before or after its name): solve, hint and rate work\n"
          "on N puzzles at once (default: the number of processors) and write the same output,\n"
+         "in input order, for every N; so do create --fresh and create --needs, which write\n"
+         "the same puzzles for a seed whatever N is. trace, create from the templates\n"
 #ifdef NORVANE_CLI_BOOKLET
-         "in input order, for every N; trace, create and booklet work on one at a time.\n\n"
+         "(their puzzles take microseconds), daily and booklet work on one at a time.\n\n"
 #else
-         "in input order, for every N; trace and create work on one at a time.\n\n"
+         "(their puzzles take microseconds) and daily work on one at a time.\n\n"
 #endif
-         "Exit status: 0 all went well, 1 some input line was malformed (and reported),\n"
-         "2 a usage error, 3 reading the input or writing the output failed.\n";
+         "Exit status: 0 all went well, 1 some input line was malformed (and reported) or a\n"
+         "puzzle could not be made, 2 a usage error, 3 reading the input or writing the output\n"
+         "failed.\n";
 }
 
 #if defined(NORVANE_CLI_BOOKLET) || defined(NORVANE_CLI_READ)
@@ -110,6 +126,7 @@ int main(int argc, char** argv) {
   if (command == "trace") return RunTrace(args, std::cin, std::cout, std::cerr);
   if (command == "rate") return RunRate(args, std::cin, std::cout, std::cerr);
   if (command == "create") return RunCreate(args, std::cout, std::cerr);
+  if (command == "daily") return RunDaily(args, std::cout, std::cerr);
 #ifdef NORVANE_CLI_BOOKLET
   if (command == "booklet") return HandOver(command, args, std::cerr);
 #endif
