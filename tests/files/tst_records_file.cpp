@@ -1,10 +1,7 @@
 // The record of games' file: its place beside the settings file; damaged and unreadable files
 // renamed aside and told, never overwritten; writes that fail (a read-only folder, a full disk)
 // told with the file's name and the reason, the old file kept.
-#include <linux/capability.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -14,29 +11,12 @@
 #include "../common/file_size_limit.h"
 #include "files/records_file.h"
 #include "game/record_text.h"
+#include "record_permissions.h"
 
 using norvane::test::FileSizeLimit;
+using norvane::test::ObeyPermissions;
 
 namespace {
-
-// While it lives, this thread obeys file permissions even as root: the capabilities that
-// override them are out of its effective set. Nothing changes for another user.
-class ObeyPermissions {
- public:
-  ObeyPermissions() {
-    syscall(SYS_capget, &header_, saved_);
-    __user_cap_data_struct lowered[2] = {saved_[0], saved_[1]};
-    lowered[0].effective &= ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH));
-    syscall(SYS_capset, &header_, lowered);
-  }
-  ~ObeyPermissions() { syscall(SYS_capset, &header_, saved_); }
-  ObeyPermissions(const ObeyPermissions&) = delete;
-  ObeyPermissions& operator=(const ObeyPermissions&) = delete;
-
- private:
-  __user_cap_header_struct header_{_LINUX_CAPABILITY_VERSION_3, 0};
-  __user_cap_data_struct saved_[2]{};
-};
 
 bool WriteAll(const QString& path, const QByteArray& bytes) {
   QFile f(path);
