@@ -76,6 +76,11 @@ CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function
       [c] { c->PrintBooklet(); });
   Add(Command::ExplainSolve, QStringLiteral("Explain the solve"), "mnuExplainSolve", keys({"F9"}),
       [c] { c->ExplainSolve(); });
+  AddCreateNew(c);
+  FollowHistory(commands.Puzzle());
+}
+
+void CommandActions::AddCreateNew(Commands* c) {
   for (int i = 0; i < kLevelCount; ++i) {
     QAction* level = new QAction(QString::fromLatin1(kLevelTexts[i]), owner_);
     level->setObjectName(QStringLiteral("mnuLev%1").arg(i));
@@ -83,7 +88,15 @@ CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function
     connect(level, &QAction::triggered, this, Gated([c, i] { c->CreateNew(i); }));
     levels_[i] = level;
   }
-  FollowHistory(commands.Puzzle());
+  for (int i = 0; i < kPracticeRungCount; ++i) {
+    const StepKind rung = kPracticeRungs[i].rung;
+    QAction* practice = new QAction(PracticeTitle(rung), owner_);
+    practice->setObjectName(QStringLiteral("mnuPractise%1").arg(i));
+    connect(practice, &QAction::triggered, this, Gated([c, rung] { c->CreatePractice(rung); }));
+    practice_[i] = practice;
+  }
+  Add(Command::TodaysPuzzle, QStringLiteral("Today's puzzle"), "mnuTodaysPuzzle", {},
+      [c] { c->CreateToday(); });
 }
 
 void CommandActions::Add(Command command, const QString& text, const char* name,

@@ -7,6 +7,8 @@
 //   Open           mnufileOpen      SuDoku           1
 //   Save           mnuSaveas        SuDoku           2
 //   Level 0 .. 6   mnuLev0 .. 6     Create New>Level 3 (its pop-up)
+//   Practice 0 .. 6 mnuPractise0 .. 6 Create New>Practise
+//   TodaysPuzzle   mnuTodaysPuzzle  Create New
 //   Solve          actSolve         Play             4                F8
 //   Hint           actHint          Play             5                Ctrl+H
 //   Reset          actReset         Play             6                Ctrl+R
@@ -35,6 +37,7 @@
 #include <array>
 #include <functional>
 
+#include "ui/main/practice_rungs.h"
 #include "ui/main/toolbar_buttons.h"
 
 class QAction;
@@ -68,6 +71,7 @@ enum class Command {
   PrintBooklet,
   ExplainSolve,
   PlayThisPuzzle,
+  TodaysPuzzle,
   Quit,
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::Quit) + 1;
@@ -82,6 +86,8 @@ class CommandActions : public QObject {
 
   QAction* Get(Command command) const { return actions_[static_cast<int>(command)]; }
   QAction* Level(int index) const { return levels_[index]; }  // 0 .. 6
+  // A practice puzzle for the rung kPracticeRungs[index], 0 .. kPracticeRungCount - 1.
+  QAction* Practice(int index) const { return practice_[index]; }
   // The action of toolbar button n (1 .. 10); null for the Create New button, which pops up the
   // level menu, and for a number that is no button.
   QAction* ForButton(int n) const;
@@ -90,6 +96,7 @@ class CommandActions : public QObject {
   void Add(Command command, const QString& text, const char* name, const QList<QKeySequence>& keys,
            std::function<void()> run);
   std::function<void()> Gated(std::function<void()> run);  // run, then after_, unless busy
+  void AddCreateNew(Commands* c);  // the levels, the practice rungs and today's puzzle
   void FollowHistory(Game& game);  // Undo and Redo name their step and are enabled when possible
 
   Commands& commands_;
@@ -97,6 +104,7 @@ class CommandActions : public QObject {
   std::function<void()> after_;
   std::array<QAction*, kCommandCount> actions_{};
   std::array<QAction*, kLevelCount> levels_{};
+  std::array<QAction*, kPracticeRungCount> practice_{};
 };
 
 }  // namespace norvane

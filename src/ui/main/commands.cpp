@@ -25,7 +25,12 @@ void Tell(const QString& prompt, BalloonIcon icon, const QString& caption, bool 
 }  // namespace
 
 Commands::Commands(Game& game, GridView& view, Engine& engine, Creator& creator)
-    : game_(game), view_(view), engine_(engine), creator_(creator), host_(view) {
+    : game_(game),
+      view_(view),
+      engine_(engine),
+      creator_(creator),
+      host_(view),
+      seeds_(Random::ClockSeed()) {
   engine_.SetHost(&host_);
   creator_.SetHost(&host_);
 }
@@ -126,7 +131,10 @@ bool Commands::GiveHint() {
          QStringLiteral("Hints"), false, view_.CurrentSettings());
     return false;
   }
+  const HintGrade grade = GradeOfHint();
+  if (grade != HintGrade::kFull) host_.SetLead([this, grade](int) { return LeadToHint(grade); });
   const std::string hint = engine_.FindHint();
+  host_.SetLead({});
   if (host_.TakeHintShown()) game_.Session().CountHint();
   if (hint.empty()) return false;
   const int cell = std::stoi(hint.substr(0, 3));

@@ -16,10 +16,16 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "creation/booklet_puzzles.h"
+#include "creation/daily.h"
+#include "creation/fresh.h"
+#include "creation/random.h"
+#include "files/creation_options.h"
+#include "game/hint_grades.h"
 #include "game/kept_game.h"
 #include "game/play_clock.h"
 #include "game/play_session.h"
@@ -66,14 +72,31 @@ class Commands {
   void Solve_now();                  // "Attempt to Solve"
   void Reset_Grid();                 // back to the reset point of the puzzle on screen
   void Clear_Grid(bool resetLevel);  // empties every cell; resetLevel: label "Level : "
-  void Show_Hint();                  // the next logical step, offered in a balloon
+  // The next logical step, offered in a balloon. With graded hints on, the first Hint on a
+  // position names where to look and the second the technique, each in a balloon with an OK
+  // button and counted as a hint taken; the third offers the step. Any change of the grid starts
+  // over.
+  void Show_Hint();
+  void SetGradedHints(bool on) { graded_hints_ = on; }
   // The symbols on the grid become the puzzle as given, the clock starts: one undo step. A grid
   // with no symbol, or whose symbols admit no solution, gets a message instead.
   void PlayThisPuzzle();
 
   // --- Creating and rating (commands_level.cpp) -----------------------------------------------
-  void CreateNew(int levelIndex);  // 0 .. 6: a new puzzle of level levelIndex + 1
-  void Test_Level();               // rates the puzzle on screen; the label shows the level
+  // 0 .. 6: a new puzzle of level levelIndex + 1, from the collection or freshly made, as the
+  // puzzle source says.
+  void CreateNew(int levelIndex);
+  void SetPuzzleSource(PuzzleSource source) { source_ = source; }
+  PuzzleSource Source() const { return source_; }
+  void Test_Level();  // rates the puzzle on screen; the label shows the level
+
+  // --- Fresh puzzles (commands_fresh.cpp) ----------------------------------------------------
+  // Each is made on a thread of its own while the window's events run, then loaded as Create New
+  // loads a puzzle: one undo step, a new session, the level label. A puzzle that could not be
+  // made is told in a balloon, and nothing changes.
+  void CreatePractice(StepKind rung);  // a puzzle whose solve needs rung (see kRungs)
+  void CreateToday();                  // the puzzle of today's local date
+  void CreateDaily(const CalendarDate& date);
 
   // --- Files (commands_files.cpp) -------------------------------------------------------------
   void SetAppFolder(const QString& folder) { app_folder_ = folder; }  // where the dialogs start
@@ -146,6 +169,16 @@ class Commands {
   void EnterChecked(int k, const QString& text);
   void FocusAfter(int k);  // the focus to the cell after k (after the last: the first)
   bool GiveHint();         // the hint's work; false when none was given
+  // Graded hints (commands_hint.cpp): the grade of a Hint on the grid as it stands, and the
+  // balloon of a grade that leads to the hint (false when the engine named no place for it).
+  HintGrade GradeOfHint();
+  bool LeadToHint(HintGrade grade);
+  // Fresh puzzles: made by make on a thread of its own with its own engine, generator and
+  // creator, the busy display showing message; then loaded as one undo step named stepName.
+  using FreshMaker = std::function<FreshPuzzle(Engine&, Random&)>;
+  FreshPuzzle MakeAside(const QString& message, FreshMaker make);
+  bool LoadFresh(const FreshPuzzle& made, const QString& stepName);
+  void CreateFresh(int levelIndex);
   // After an entry or a hint (byProgram): the time starts if it has not (the first entry into a
   // blank grid), and the finish balloon shows once the grid is solved, true to who solved it.
   void AfterPlay(bool byProgram);
@@ -170,6 +203,11 @@ class Commands {
   WindowHost host_;
   QString app_folder_;
   bool offered_ = false;  // the typed grid's offer was made since it last had no single solution
+  PuzzleSource source_ = PuzzleSource::kCollection;
+  Random seeds_;  // the seeds of the generators that make fresh puzzles
+  bool graded_hints_ = false;
+  QString graded_grid_;                      // the grid of the last graded Hint
+  HintGrade hint_grade_ = HintGrade::kFull;  // that Hint's grade
 };
 
 }  // namespace norvane

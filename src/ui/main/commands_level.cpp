@@ -9,6 +9,10 @@ namespace norvane {
 
 // A level without templates creates nothing and leaves the puzzle as it was.
 void Commands::CreateNew(int levelIndex) {
+  if (source_ == PuzzleSource::kFresh) {
+    CreateFresh(levelIndex);
+    return;
+  }
   const std::string puzzle = creator_.CreatePuzzle(levelIndex + 1);
   if (puzzle.empty()) return;
   Game::Step step(game_, QStringLiteral("Create New"));

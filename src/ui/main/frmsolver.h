@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 
+#include "files/creation_options.h"
 #include "files/play_options.h"
 #include "files/settings.h"
 #include "game/game.h"
@@ -142,6 +143,12 @@ class frmSOLVER : public QMainWindow, public GridView {
   void UpdateMinimumSize();
   void FitOnScreen();
 
+  // Create New (frmsolver_create.cpp): the levels, the practice puzzles, today's puzzle and
+  // where new puzzles come from, kept in the settings file.
+  void BuildCreateNewMenu(QMenu* file);
+  void SetFreshSource(bool fresh);
+  void LoadCreationOptions();  // from the settings file, into the menu and the commands
+
   // Menus and toolbar (frmsolver_menus.cpp).
   void BuildMenus();
   void BuildEditMenu();
@@ -218,6 +225,8 @@ class frmSOLVER : public QMainWindow, public GridView {
   QMenu* mnuEdit_ = nullptr;
   QMenu* mnuPlay_ = nullptr;
   PlayOptions play_;
+  CreationOptions creation_;
+  QAction* fresh_source_ = nullptr;      // Create New > Freshly made puzzles
   QMetaObject::Connection focus_watch_;  // the application's focus changes redraw the highlights
   GridKeys* keys_ = nullptr;
   int popupChecked_ = 0;  // the pop-up item that carries the check mark, 0 for none

@@ -22,11 +22,7 @@ void frmSOLVER::BuildMenus() {
   mnufile->addSeparator();
   mnufile->addAction(a.Get(Command::Save));
   mnufile->addSeparator();
-  QMenu* mnuCreateNew = mnufile->addMenu(QStringLiteral("Create New"));
-  mnuCreateNew->setObjectName(QStringLiteral("mnuCreateNew"));
-  mnuLevel_ = mnuCreateNew->addMenu(QStringLiteral("Level"));
-  mnuLevel_->setObjectName(QStringLiteral("mnuLevel"));
-  for (int i = 0; i < kLevelCount; ++i) mnuLevel_->addAction(a.Level(i));
+  BuildCreateNewMenu(mnufile);
   mnufile->addSeparator();
   for (const Command paper : {Command::Print, Command::ExportPdf, Command::PrintBooklet})
     AddWindowCommand(mnufile, paper);
@@ -86,6 +82,8 @@ void frmSOLVER::BuildPlayMenu() {
          &PlayOptions::HighlightUnits);
   option(QStringLiteral("Show the time"), "mnuShowTime", &PlayOptions::ShowTime);
   option(QStringLiteral("Protect the givens"), "mnuProtectGivens", &PlayOptions::ProtectGivens);
+  option(QStringLiteral("Graded hints (where, then how, then the step)"), "mnuGradedHints",
+         &PlayOptions::GradedHints);
 }
 
 void frmSOLVER::BuildPopup() {

@@ -69,11 +69,14 @@ void frmSOLVER::SetIniPath(const QString& path) {
   findChild<QAction*>(QStringLiteral("mnuHighlightUnits"))->setChecked(play_.HighlightUnits);
   findChild<QAction*>(QStringLiteral("mnuShowTime"))->setChecked(play_.ShowTime);
   findChild<QAction*>(QStringLiteral("mnuProtectGivens"))->setChecked(play_.ProtectGivens);
+  findChild<QAction*>(QStringLiteral("mnuGradedHints"))->setChecked(play_.GradedHints);
   ApplyPlayOptions();
+  LoadCreationOptions();
 }
 
 void frmSOLVER::ApplyPlayOptions() {
   game_.SetGivensProtected(play_.ProtectGivens);
+  commands_->SetGradedHints(play_.GradedHints);
   UpdateHighlights();
   ShowClock();
 }

@@ -51,12 +51,25 @@ void WindowHost::ShowProgress(std::string_view message, bool show, int value) {
 
 bool WindowHost::AskHint(int cell, std::string_view prompt) {
   hint_shown_ = true;
-  const QPointF at = view_.CellScreenPosition(cell) + QPointF(kHintOffset, kHintOffset);
+  if (lead_ && lead_(cell)) return false;
   BalloonRequest request = HintBalloon(prompt, QStringLiteral("Hints"), BalloonIcon::Question,
                                        BalloonButtons::YesNo, view_.CurrentSettings());
+  PointAt(request, cell);
+  return msg_Box(request) == kBalloonYes;
+}
+
+void WindowHost::ShowClue(int cell, const QString& text) {
+  BalloonRequest request = HintBalloon({}, QStringLiteral("Hints"), BalloonIcon::Information,
+                                       BalloonButtons::Ok, view_.CurrentSettings());
+  request.prompt = text;
+  PointAt(request, cell);
+  msg_Box(request);
+}
+
+void WindowHost::PointAt(BalloonRequest& request, int cell) const {
+  const QPointF at = view_.CellScreenPosition(cell) + QPointF(kHintOffset, kHintOffset);
   request.x = static_cast<float>(at.x());
   request.y = static_cast<float>(at.y());
-  return msg_Box(request) == kBalloonYes;
 }
 
 void WindowHost::TellNoHint(std::string_view message) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <functional>
 #include <utility>
 
 #include "engine/host.h"
@@ -30,18 +31,26 @@ class WindowHost : public EngineHost {
 
   void Yield() override;
   void ShowProgress(std::string_view message, bool show, int value) override;
-  // The balloon points 22 pixels right of and below the hint cell's top-left corner.
+  // The balloon points 22 pixels right of and below the hint cell's top-left corner. While a
+  // lead is set it is asked first: when it returns true it has shown what leads to the hint,
+  // and the hint is declined without an offer.
   bool AskHint(int cell, std::string_view prompt) override;
+  using Lead = std::function<bool(int cell)>;
+  void SetLead(Lead lead) { lead_ = std::move(lead); }  // empty: the hint is offered as usual
+  // A balloon with an OK button that points at cell as the hint's offer does.
+  void ShowClue(int cell, const QString& text);
   void TellNoHint(std::string_view message) override;
   // True when a hint was shown to the user (entered or not) since the last call.
   bool TakeHintShown() { return std::exchange(hint_shown_, false); }
 
  private:
   void RunEvents();
+  void PointAt(BalloonRequest& request, int cell) const;
 
   GridView& view_;
   QElapsedTimer since_events_;
   bool hint_shown_ = false;
+  Lead lead_;
 };
 
 }  // namespace norvane

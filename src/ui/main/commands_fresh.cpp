@@ -1,0 +1,91 @@
+// Puzzles made afresh rather than taken from the collection: a level from the fresh source, a
+// practice puzzle for one rung of the ladder, and today's puzzle.
+//
+// A fresh puzzle of the hardest levels takes up to a few seconds to make, so it is made on a
+// thread of its own, by an engine, a generator and a creator of that thread's: the window's
+// engine and creator are never touched there. The window's events run meanwhile under the busy
+// gate, so no command starts and a close of the window waits until the puzzle is made.
+#include <QDate>
+
+#include "creation/creator.h"
+#include "engine/engine.h"
+#include "game/game.h"
+#include "ui/main/commands.h"
+#include "ui/main/grid_view.h"
+#include "ui/main/practice_rungs.h"
+#include "ui/main/work_aside.h"
+#include "ui/msgbox/msgfrm.h"
+
+namespace norvane {
+namespace {
+
+const QString kMakingMessage = QStringLiteral("Creating a puzzle - Please Wait");
+
+}  // namespace
+
+FreshPuzzle Commands::MakeAside(const QString& message, FreshMaker make) {
+  Game::Working busy(game_);
+  const std::uint32_t seed = static_cast<std::uint32_t>(seeds_.Draw(1 << 30));
+  return WorkAside<FreshPuzzle>(view_, message, [seed, make = std::move(make)] {
+    Engine engine;
+    engine.SetGuessingAllowed(true);
+    Random random(seed);
+    return make(engine, random);
+  });
+}
+
+// The level label names the level the rating gave, as Create New's does.
+bool Commands::LoadFresh(const FreshPuzzle& made, const QString& stepName) {
+  if (made.puzzle.empty() || made.level < 1) {
+    BalloonRequest request =
+        WindowBalloon(QStringLiteral("No puzzle could be made this time. Please try again."),
+                      stepName, BalloonIcon::Exclamation, view_.CurrentSettings());
+    msg_Box(request);
+    return false;
+  }
+  Game::Step step(game_, stepName);
+  FocusPastLastFilled();
+  game_.NewPuzzle(QString::fromStdString(made.puzzle));
+  view_.FocusCell(1);
+  game_.SetLevel(QStringLiteral("Level : ") +
+                 QString::fromStdString(creator_.LevelName(made.level - 1)));
+  return true;
+}
+
+void Commands::CreateFresh(int levelIndex) {
+  const int level = levelIndex + 1;
+  const FreshPuzzle made = MakeAside(kMakingMessage, [level](Engine& engine, Random& random) {
+    Creator creator(engine, random);
+    FreshOptions options;
+    options.level = level;
+    return creator.CreateFresh(options);
+  });
+  LoadFresh(made, QStringLiteral("Create New"));
+}
+
+void Commands::CreatePractice(StepKind rung) {
+  const FreshPuzzle made = MakeAside(kMakingMessage, [rung](Engine& engine, Random& random) {
+    Creator creator(engine, random);
+    return creator.CreatePractice(rung);
+  });
+  if (LoadFresh(made, QStringLiteral("Practice puzzle"))) {
+    view_.ShowStatusNote(QStringLiteral("Practice puzzle: ") + PracticeTitle(rung));
+  }
+}
+
+void Commands::CreateToday() {
+  const QDate today = QDate::currentDate();
+  CreateDaily({today.year(), today.month(), today.day()});
+}
+
+// Every copy of the program makes the same puzzle for the date: the seed is the date's alone.
+void Commands::CreateDaily(const CalendarDate& date) {
+  const FreshPuzzle made = MakeAside(
+      kMakingMessage, [date](Engine& engine, Random&) { return DailyPuzzle(engine, date); });
+  if (LoadFresh(made, QStringLiteral("Today's puzzle"))) {
+    view_.ShowStatusNote(QStringLiteral("Today's puzzle: ") +
+                         QString::fromStdString(IsoDate(date)));
+  }
+}
+
+}  // namespace norvane
