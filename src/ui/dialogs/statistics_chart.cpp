@@ -81,8 +81,11 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
   }
   const QRectF plot = PlotArea();
   DrawAxis(painter, plot, ChartScaleFor(Top(times_)));
-  DrawMedian(painter, plot);
+  const qreal medianY = MedianY(plot);
+  painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
+  painter.drawLine(QPointF(plot.left(), medianY), QPointF(plot.right(), medianY));
   DrawTimes(painter);
+  DrawMedianLabel(painter, plot, medianY);
 }
 
 // The grid lines at each step with their times, and the caption under the plot.
@@ -123,17 +126,21 @@ void StatisticsChart::DrawTimes(QPainter& painter) const {
   for (std::size_t i = 0; i < times_.size(); ++i) painter.drawEllipse(PointOf(i), radius, radius);
 }
 
-void StatisticsChart::DrawMedian(QPainter& painter, const QRectF& plot) const {
-  const std::optional<qint64> median = MedianMs(times_);
+qreal StatisticsChart::MedianY(const QRectF& plot) const {
   const ChartScale scale = ChartScaleFor(Top(times_));
-  const qreal y = plot.bottom() - plot.height() * static_cast<qreal>(*median) /
-                                      (static_cast<qreal>(scale.stepMs) * scale.steps);
-  painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
-  painter.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-  const QString label = QStringLiteral("median %1").arg(MinutesSeconds(*median));
+  const qreal range = static_cast<qreal>(scale.stepMs) * scale.steps;
+  return plot.bottom() - plot.height() * static_cast<qreal>(*MedianMs(times_)) / range;
+}
+
+// Above the median's line at the right, on a patch of the background so that the line of times
+// never runs through the words.
+void StatisticsChart::DrawMedianLabel(QPainter& painter, const QRectF& plot, qreal y) const {
+  const QString label = QStringLiteral("median %1").arg(MinutesSeconds(*MedianMs(times_)));
   const QFontMetrics metrics(font());
   const QRectF place(plot.left() + kMargin, y - metrics.height() - 1, plot.width() - 2 * kMargin,
                      metrics.height());
+  const QRectF patch = painter.boundingRect(place, Qt::AlignRight | Qt::AlignBottom, label);
+  painter.fillRect(patch.adjusted(-3, 0, 3, 0), palette().base());
   painter.setPen(palette().color(QPalette::Text));
   painter.drawText(place, Qt::AlignRight | Qt::AlignBottom, label);
 }

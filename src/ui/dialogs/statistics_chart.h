@@ -39,7 +39,8 @@ class StatisticsChart : public QWidget {
   QRectF PlotArea() const;
   void DrawAxis(QPainter& painter, const QRectF& plot, const ChartScale& scale) const;
   void DrawTimes(QPainter& painter) const;
-  void DrawMedian(QPainter& painter, const QRectF& plot) const;
+  qreal MedianY(const QRectF& plot) const;  // where the median's line lies
+  void DrawMedianLabel(QPainter& painter, const QRectF& plot, qreal y) const;
 
   std::vector<qint64> times_;
 };
