@@ -218,9 +218,15 @@ void TestToolbar::menuCaptions() {
                                    "Export as PDF...", "Print puzzles...", "-", "Explain the solve",
                                    "-", "Quit"}));
   QMenu* createNew = file->actions().at(fileItems.indexOf("Create New"))->menu();
-  QCOMPARE(createNew->actions().size(), 1);
-  QCOMPARE(createNew->actions().first()->text(), QStringLiteral("Level"));
+  QStringList createItems;
+  for (QAction* a : createNew->actions()) createItems << (a->isSeparator() ? "-" : a->text());
+  QCOMPARE(createItems,
+           (QStringList{"Level", "Practise", "Today's puzzle", "-", "Freshly made puzzles"}));
   QCOMPARE(createNew->actions().first()->menu(), window_->mnuLevel());
+  QStringList rungs;
+  for (QAction* a : createNew->actions().at(1)->menu()->actions()) rungs << a->text();
+  QCOMPARE(rungs, (QStringList{"Hidden singles", "Claiming", "Pointing", "Hidden subsets",
+                               "Interchangeable squares", "Naked pairs", "Cell forcing"}));
   QVERIFY(window_->menuBar()->actions().last()->menu() == nullptr);
   QVERIFY(!window_->Popup(0)->isVisible());
 }
