@@ -124,6 +124,18 @@ bool GameRecords::GameAbandoned(const SessionRecord& session, const PuzzleState&
   return true;
 }
 
+bool GameRecords::GameRestored(RecordCategory category, const QString& puzzle,
+                               const SessionRecord& session) {
+  if (data_.open && data_.open->puzzle == puzzle) {
+    if (!session.finished) return false;
+    return GameFinished(session.programSolved ? Finish::Program : Finish::Player, session);
+  }
+  if (!session.finished) return GameStarted(category, puzzle);
+  if (!data_.open) return false;
+  Abandon(Played(Now(), GameOutcome::kAbandoned, SessionRecord{}));
+  return true;
+}
+
 void GameRecords::Reset() {
   std::optional<OpenGame> open = std::move(data_.open);
   data_ = RecordsData{};

@@ -6,8 +6,10 @@
 // The window tells the record three things, nothing else:
 //
 //   a new puzzle begins ----------> GameStarted(category, puzzle, dailyDate)
+//                                   (GameRestored for the game kept from the last run)
 //   the grid is finished ----------> GameFinished(finish, session)
-//   a puzzle is replaced unfinished -> GameAbandoned(session, state)   (before the replacement)
+//   a puzzle is replaced unfinished -> GameAbandoned(session, state)   (of the puzzle replaced,
+//                                   before GameStarted of the new one)
 //
 // Rules the record keeps:
 //  - GameStarted with the puzzle of the open game continues it (a game kept across a restart,
@@ -139,6 +141,11 @@ class GameRecords {
   bool GameStarted(RecordCategory category, const QString& puzzle, const QDate& dailyDate = {});
   bool GameFinished(Finish finish, const SessionRecord& session);
   bool GameAbandoned(const SessionRecord& session, const PuzzleState& state);
+  // The game kept from the last run, put back at start. The open game when it has this puzzle:
+  // it goes on, or, when session is finished, its finish is counted now (the program's when
+  // session.programSolved). Any other finished game is not counted again (an open game of
+  // another puzzle is abandoned); any other game begins now, as with GameStarted.
+  bool GameRestored(RecordCategory category, const QString& puzzle, const SessionRecord& session);
   // Everything forgotten; the open game stays open and counts as started.
   void Reset();
 

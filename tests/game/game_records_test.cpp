@@ -1,62 +1,17 @@
 // The record of games as the window feeds it: a puzzle begins, the grid is finished, a puzzle is
-// replaced unfinished; games kept across a restart, games brought back by Undo, today's puzzle
-// and its dates, the last games and the best time.
+// replaced unfinished; today's puzzle and its dates, the last games and the best time.
 #include <gtest/gtest.h>
 
 #include <QString>
 #include <string>
 #include <vector>
 
-#include "game/game_records.h"
+#include "game/game_records_fixture.h"
 
 namespace norvane {
 namespace {
 
-const QString kPuzzleA = QStringLiteral(
-    "530070000600195000098000060800060003400803001700020006060000280000419005000080079");
-const QString kPuzzleB = QStringLiteral(
-    "000000010400000000020000000000050407008000300001090000300400200050100000000806000");
-const QString kPuzzleC = QStringLiteral(
-    "100000000000000000000000000000000000000000000000000000000000000000000000000000009");
-
-// A puzzle of its own for each n >= 1 (a game closed in this run is remembered by its puzzle).
-QString Puzzle(int n) {
-  return QStringLiteral("%1").arg(n, 81, 10, QLatin1Char('0'));
-}
-
-SessionRecord Session(qint64 ms, int hints = 0, int checks = 0) {
-  SessionRecord session;
-  session.elapsedMs = ms;
-  session.started = true;
-  session.hints = hints;
-  session.checks = checks;
-  return session;
-}
-
-// The puzzle as handed over, nothing done on it.
-PuzzleState Untouched(const QString& puzzle) {
-  PuzzleState state = PuzzleState::Empty(static_cast<int>(puzzle.size()));
-  state.symbols = state.givens = state.reset = puzzle;
-  return state;
-}
-
-// The puzzle with one entry of the player's.
-PuzzleState Played(const QString& puzzle) {
-  PuzzleState state = Untouched(puzzle);
-  state.symbols[state.symbols.indexOf(QLatin1Char('0'))] = QLatin1Char('4');
-  return state;
-}
-
-class GameRecordsTest : public ::testing::Test {
- protected:
-  GameRecordsTest() : records([this] { return now; }) {}
-
-  const CategoryRecord& Of(RecordCategory c) const { return records.Data().Of(c); }
-  void Later(int seconds) { now = now.addSecs(seconds); }
-
-  QDateTime now = QDateTime(QDate(2026, 12, 18), QTime(8, 30, 15), Qt::UTC);
-  GameRecords records;
-};
+using namespace norvane::test;
 
 TEST_F(GameRecordsTest, AGameSolvedByThePlayer) {
   EXPECT_TRUE(records.GameStarted(RecordCategory::kLevel4, kPuzzleA));
@@ -181,81 +136,6 @@ TEST_F(GameRecordsTest, StartingAnotherPuzzleAbandonsTheOpenOne) {
   EXPECT_EQ(Of(RecordCategory::kLevel2).last.back(),
             (PlayedGame{now, GameOutcome::kAbandoned, 0, 0}));
   EXPECT_EQ(records.Open()->category, RecordCategory::kLevel3);
-}
-
-TEST_F(GameRecordsTest, TheSamePuzzleBegunAgainContinuesTheOpenGame) {
-  records.GameStarted(RecordCategory::kDaily, kPuzzleA, QDate(2026, 12, 18));
-  const OpenGame open = *records.Open();
-  Later(3600);
-  // After a restart the window knows the puzzle, not that it was today's.
-  EXPECT_FALSE(records.GameStarted(RecordCategory::kLevel5, kPuzzleA));
-  EXPECT_EQ(*records.Open(), open);
-  EXPECT_EQ(Of(RecordCategory::kDaily).started, 1);
-  EXPECT_EQ(Of(RecordCategory::kLevel5).started, 0);
-}
-
-TEST_F(GameRecordsTest, APuzzleWithoutGivensOpensNoGame) {
-  records.GameStarted(RecordCategory::kLevel1, kPuzzleA);
-  EXPECT_TRUE(records.GameStarted(RecordCategory::kOther, QString(81, QLatin1Char('0'))));
-  EXPECT_FALSE(records.Open().has_value());
-  EXPECT_EQ(Of(RecordCategory::kLevel1).abandoned, 1);
-  const std::vector<QString> notPuzzles = {QString(), QString(81, QLatin1Char('0')),
-                                           QStringLiteral("12 4"), QStringLiteral("1\u00e9"),
-                                           QString(kRecordPuzzleLimit + 1, QLatin1Char('1'))};
-  for (const QString& text : notPuzzles) {
-    EXPECT_FALSE(records.GameStarted(RecordCategory::kOther, text)) << text.toStdString();
-    EXPECT_FALSE(records.Open().has_value());
-  }
-  EXPECT_EQ(Of(RecordCategory::kOther).started, 0);
-}
-
-// Create New on A, play, Create New on B (A abandoned), then Undo: A is back and open as before,
-// B (never played) leaves no trace; Redo: A abandoned once more, B open.
-TEST_F(GameRecordsTest, UndoOfAReplacementReopensTheAbandonedGame) {
-  records.GameStarted(RecordCategory::kLevel4, kPuzzleA);
-  const OpenGame openA = *records.Open();
-  Later(100);
-  records.GameAbandoned(Session(100000, 1), Played(kPuzzleA));
-  records.GameStarted(RecordCategory::kLevel2, kPuzzleB);
-  const RecordsData afterReplacing = records.Data();
-
-  records.GameAbandoned(Session(5000), Untouched(kPuzzleB));  // Undo: B goes, A comes back
-  EXPECT_TRUE(records.GameStarted(RecordCategory::kLevel4, kPuzzleA));
-  EXPECT_EQ(*records.Open(), openA);
-  EXPECT_EQ(Of(RecordCategory::kLevel4), (CategoryRecord{1, 0, 0, 0, 0, std::nullopt, {}}));
-  EXPECT_EQ(Of(RecordCategory::kLevel2), CategoryRecord{});
-
-  records.GameAbandoned(Session(100000, 1), Played(kPuzzleA));  // Redo
-  records.GameStarted(RecordCategory::kLevel2, kPuzzleB);
-  EXPECT_EQ(records.Data(), afterReplacing);
-}
-
-// A finished game brought back by Undo stays finished: it is not counted again, and replacing it
-// once more abandons nothing.
-TEST_F(GameRecordsTest, UndoBringingBackAFinishedGameCountsNothing) {
-  records.GameStarted(RecordCategory::kLevel1, kPuzzleA);
-  records.GameFinished(Finish::Player, Session(70000));
-  records.GameStarted(RecordCategory::kLevel1, kPuzzleB);
-  records.GameAbandoned(Session(1000), Untouched(kPuzzleB));
-  records.GameStarted(RecordCategory::kLevel1, kPuzzleA);
-  EXPECT_FALSE(records.Open().has_value());
-  EXPECT_FALSE(records.GameAbandoned(Session(70000), Played(kPuzzleA)));
-  EXPECT_EQ(
-      Of(RecordCategory::kLevel1),
-      (CategoryRecord{1, 1, 0, 0, 0, 70000, {PlayedGame{now, GameOutcome::kPlayer, 70000, 0}}}));
-}
-
-TEST_F(GameRecordsTest, OnlyTheRecentGamesCanBeReopened) {
-  records.GameStarted(RecordCategory::kLevel1, kPuzzleA);
-  records.GameAbandoned(Session(1000), Played(kPuzzleA));
-  for (int i = 0; i < kRecentlyClosed; ++i) {
-    const QString puzzle = Puzzle(i + 1);
-    records.GameStarted(RecordCategory::kLevel2, puzzle);
-    records.GameAbandoned(Session(1000), Played(puzzle));
-  }
-  records.GameStarted(RecordCategory::kLevel1, kPuzzleA);  // forgotten: a new game of A
-  EXPECT_EQ(Of(RecordCategory::kLevel1).started, 2);
-  EXPECT_EQ(Of(RecordCategory::kLevel1).abandoned, 1);
 }
 
 TEST_F(GameRecordsTest, TodaysPuzzleSolvedByThePlayerMarksItsDate) {

@@ -97,7 +97,7 @@ TEST(RecordTextTest, RecordsTheProgramMakesReadBack) {
       PuzzleState state = PuzzleState::Empty(81);
       state.symbols = state.givens = puzzle;
       if (pick(0, 1) == 1) state.symbols[0] = QLatin1Char('5');
-      switch (pick(0, 6)) {
+      switch (pick(0, 7)) {
         case 0:
         case 1:
           records.GameStarted(static_cast<RecordCategory>(pick(0, kRecordCategoryCount - 1)),
@@ -113,8 +113,14 @@ TEST(RecordTextTest, RecordsTheProgramMakesReadBack) {
         case 5:
           if (pick(0, 30) == 0) records.Reset();
           break;
-        default:
+        case 6:
           records.GameStarted(RecordCategory::kDaily, puzzle, now.date());
+          break;
+        default:  // a restart with the kept game
+          session.finished = pick(0, 1) == 1;
+          session.programSolved = pick(0, 1) == 1;
+          records.GameRestored(static_cast<RecordCategory>(pick(0, kRecordCategoryCount - 1)),
+                               puzzle, session);
           break;
       }
       const QByteArray text = WriteRecords(records.Data());

@@ -264,7 +264,7 @@ void TestStatistics::storeKeepsTheOpenGameAcrossARestart() {
   StatisticsStore next(Path(), [this] { return now_; });
   QCOMPARE(next.Load(), std::nullopt);
   QCOMPARE(next.Records().Open(), open);
-  QCOMPARE(next.GameStarted(RecordCategory::kOther, open->puzzle), std::nullopt);
+  QCOMPARE(next.GameRestored(RecordCategory::kOther, open->puzzle, Session(400000)), std::nullopt);
   QCOMPARE(next.GameFinished(Finish::Player, Session(500000)), std::nullopt);
   const norvane::CategoryRecord& level5 = next.Records().Data().Of(RecordCategory::kLevel5);
   QCOMPARE(level5.started, 1);

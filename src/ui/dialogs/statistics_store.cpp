@@ -36,6 +36,11 @@ std::optional<QString> StatisticsStore::GameAbandoned(const SessionRecord& sessi
   return SaveIf(records_.GameAbandoned(session, state));
 }
 
+std::optional<QString> StatisticsStore::GameRestored(RecordCategory category, const QString& puzzle,
+                                                     const SessionRecord& session) {
+  return SaveIf(records_.GameRestored(category, puzzle, session));
+}
+
 std::optional<QString> StatisticsStore::Reset() {
   records_.Reset();
   return SaveIf(true);

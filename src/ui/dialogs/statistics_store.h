@@ -32,6 +32,8 @@ class StatisticsStore {
                                      const QDate& dailyDate = {});
   std::optional<QString> GameFinished(Finish finish, const SessionRecord& session);
   std::optional<QString> GameAbandoned(const SessionRecord& session, const PuzzleState& state);
+  std::optional<QString> GameRestored(RecordCategory category, const QString& puzzle,
+                                      const SessionRecord& session);
   std::optional<QString> Reset();
 
  private:
