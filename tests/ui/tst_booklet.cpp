@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "common/pdf_reading.h"
@@ -19,6 +20,7 @@
 #include "game/solution_count.h"
 #include "paper/booklet_pages.h"
 #include "paper/puzzle_page.h"
+#include "ui/booklet_reading.h"
 #include "ui/commands_fixture.h"
 #include "ui/dialogs/booklet_dialog.h"
 #include "ui/modal_helpers.h"
@@ -44,42 +46,6 @@ CliRun RunCli(const QStringList& args, const QByteArray& input = {}) {
   return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
           QString::fromUtf8(process.readAllStandardOutput()),
           QString::fromUtf8(process.readAllStandardError())};
-}
-
-// The puzzles (or solutions) of a booklet's pages from..to, read from the words inside each
-// grid's box.
-QStringList GridsOf(const QString& path, int from, int to, int perPage) {
-  QStringList grids;
-  for (int page = from; page <= to; ++page) {
-    const QSizeF size = PdfPageSize(path, page);
-    const double m = norvane::kPageMarginPoints;
-    const QRectF area(m, m, size.width() - 2 * m, size.height() - 2 * m);
-    const QList<PdfWord> words = PdfWords(path, page);
-    for (const QRectF& box : norvane::BookletGridBoxes(area, 1.0, perPage)) {
-      const QString grid = GridFromWords(words, box);
-      if (grid != QString(81, QLatin1Char('0'))) grids << grid;
-    }
-  }
-  return grids;
-}
-
-// Whether solution is a whole grid whose rows, columns and blocks each hold 1 .. 9, and which
-// keeps every given of puzzle.
-bool SolvesPuzzle(const QString& solution, const QString& puzzle) {
-  if (solution.size() != 81 || puzzle.size() != 81) return false;
-  for (int k = 0; k < 81; ++k)
-    if (puzzle[k] != QLatin1Char('0') && puzzle[k] != solution[k]) return false;
-  for (int unit = 0; unit < 27; ++unit) {
-    QString seen;
-    for (int i = 0; i < 9; ++i) {
-      const int r = unit < 9 ? unit : unit < 18 ? i : (unit - 18) / 3 * 3 + i / 3;
-      const int c = unit < 9 ? i : unit < 18 ? unit - 9 : (unit - 18) % 3 * 3 + i % 3;
-      seen += solution[r * 9 + c];
-    }
-    std::sort(seen.begin(), seen.end());
-    if (seen != QStringLiteral("123456789")) return false;
-  }
-  return true;
 }
 
 // Counts the events of one type a widget gets while a condition holds.
@@ -115,6 +81,7 @@ class TestBooklet : public QObject, public WindowFixture {
   void bookletGoesToThePrinterThroughThePrintDialog();
   void failedPrintSaysWhy();
   void cancelledDialogMakesNoPuzzle();
+  void freshlyMadeWhenCreateNewMakesThemSo();
   void cliRefusesBadOptions_data();
   void cliRefusesBadOptions();
   void cliSaysWhenItCannotWriteTheFile();
@@ -279,6 +246,38 @@ void TestBooklet::failedPrintSaysWhy() {
   QVERIFY(!QFileInfo::exists(folder));
   QVERIFY(!Window().Prog1()->isVisible());
   QVERIFY(!Do().Busy());
+}
+
+// With Create New making fresh puzzles, the booklet's are fresh too: made while the window's
+// events run, none of them the collection's, each with one solution and its solution after it.
+void TestBooklet::freshlyMadeWhenCreateNewMakesThemSo() {
+  Window().findChild<QAction*>(QStringLiteral("mnuFreshPuzzles"))->trigger();
+  const QString path = dir_->filePath(QStringLiteral("fresh.pdf"));
+  norvane::SetFileDialogResponder([&](bool, const QString&) { return path; });
+  int ticks = 0;
+  QTimer watch;
+  connect(&watch, &QTimer::timeout, this, [&] { ticks += Do().Busy() ? 1 : 0; });
+  watch.start(5);
+  Ask(6, 4, 2, true,
+      [](BookletDialog* dialog) { QTest::mouseClick(dialog->PdfButton(), Qt::LeftButton); });
+  watch.stop();
+  QVERIFY(Boxes().platform.isEmpty());
+  QVERIFY2(ticks > 0, "no event ran while the puzzles were made");
+  QVERIFY(!Window().Prog1()->isVisible());
+
+  const QStringList puzzles = GridsOf(path, 1, 2, 2);
+  const QStringList solutions = GridsOf(path, 3, 3, norvane::kSolutionsPerPage);
+  QCOMPARE(puzzles.size(), 4);
+  QCOMPARE(solutions.size(), 4);
+  const QString text = PdfLayoutText(path, 1) + PdfLayoutText(path, 2);
+  ProgramParts collection;  // seeded as the window's parts are
+  for (int i = 0; i < 4; ++i) {
+    QVERIFY(text.contains(QStringLiteral("Puzzle %1 - Level 6").arg(i + 1)));
+    const norvane::SolutionCount count = norvane::CountSolutions(puzzles[i], 3, 2, 10'000'000);
+    QVERIFY2(count.finished && count.found == 1, qPrintable(puzzles[i]));
+    QVERIFY2(SolvesPuzzle(solutions[i], puzzles[i]), qPrintable(solutions[i]));
+    QVERIFY(puzzles[i] != QString::fromStdString(collection.creator.CreatePuzzle(6)));
+  }
 }
 
 // Cancelling makes nothing and draws nothing: the next Create New gives the generator's first

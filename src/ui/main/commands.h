@@ -179,6 +179,10 @@ class Commands {
   FreshPuzzle MakeAside(const QString& message, FreshMaker make);
   bool LoadFresh(const FreshPuzzle& made, const QString& stepName);
   void CreateFresh(int levelIndex);
+  // A booklet's puzzles, freshly made on a thread of their own; the busy bar shows message and
+  // reaches share (of 100) when the last is made.
+  std::vector<BookletPuzzle> CreateFreshBooklet(const BookletOptions& options,
+                                                const QString& message, int share);
   // After an entry or a hint (byProgram): the time starts if it has not (the first entry into a
   // blank grid), and the finish balloon shows once the grid is solved, true to who solved it.
   void AfterPlay(bool byProgram);

@@ -6,6 +6,7 @@
 // engine and creator are never touched there. The window's events run meanwhile under the busy
 // gate, so no command starts and a close of the window waits until the puzzle is made.
 #include <QDate>
+#include <atomic>
 
 #include "creation/creator.h"
 #include "engine/engine.h"
@@ -61,6 +62,38 @@ void Commands::CreateFresh(int levelIndex) {
     return creator.CreateFresh(options);
   });
   LoadFresh(made, QStringLiteral("Create New"));
+}
+
+// A level whose puzzle could not be made in one try gets a few more; a booklet that still lacks
+// puzzles holds those that were made.
+std::vector<BookletPuzzle> Commands::CreateFreshBooklet(const BookletOptions& options,
+                                                        const QString& message, int share) {
+  constexpr int kTriesEach = 3;
+  Game::Working busy(game_);
+  const std::uint32_t seed = static_cast<std::uint32_t>(seeds_.Draw(1 << 30));
+  std::atomic<int> percent{0};
+  const int level = options.level;
+  const int count = options.count;
+  auto make = [seed, level, count, share, &percent] {
+    Engine engine;
+    engine.SetGuessingAllowed(true);
+    Random random(seed);
+    Creator creator(engine, random);
+    FreshOptions wanted;
+    wanted.level = level;
+    std::vector<BookletPuzzle> puzzles;
+    for (int i = 0; i < count; ++i) {
+      for (int tries = 0; tries < kTriesEach; ++tries) {
+        const FreshPuzzle made = creator.CreateFresh(wanted);
+        if (made.puzzle.empty()) continue;
+        puzzles.push_back({made.puzzle, made.solution, level});
+        break;
+      }
+      percent = (i + 1) * share / count;
+    }
+    return puzzles;
+  };
+  return WorkAside<std::vector<BookletPuzzle>>(view_, message, make, &percent);
 }
 
 void Commands::CreatePractice(StepKind rung) {

@@ -107,7 +107,11 @@ void Commands::PrintBooklet() {
     ShowFileError(QStringLiteral("The puzzles could not be printed.\n\n") + *failure);
 }
 
+// From the source Create New takes its puzzles from.
 std::vector<BookletPuzzle> Commands::CreateBooklet(const BookletOptions& options) {
+  if (source_ == PuzzleSource::kFresh) {
+    return CreateFreshBooklet(options, QString::fromLatin1(kBookletBusy), kCreationShare);
+  }
   host_.ShowProgress(kBookletBusy, true, 0);
   return CreateBookletPuzzles(creator_, engine_, options.level, options.count, [this](int done) {
     host_.ShowProgress(kBookletBusy, true, done * kCreationShare / 100);
