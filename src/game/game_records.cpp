@@ -93,8 +93,8 @@ bool GameRecords::GameStarted(RecordCategory category, const QString& puzzle,
   return true;
 }
 
-bool GameRecords::GameFinished(Finish finish, const SessionRecord& session) {
-  if (!data_.open || finish == Finish::None) return false;
+bool GameRecords::GameFinished(Finish finish, const SessionRecord& session, const QString& puzzle) {
+  if (!data_.open || data_.open->puzzle != puzzle || finish == Finish::None) return false;
   const OpenGame& open = *data_.open;
   CategoryRecord& record = data_.Of(open.category);
   const bool byPlayer = finish == Finish::Player;
@@ -115,6 +115,10 @@ bool GameRecords::GameFinished(Finish finish, const SessionRecord& session) {
 
 bool GameRecords::GameAbandoned(const SessionRecord& session, const PuzzleState& state) {
   if (!data_.open) return false;
+  if (state.givens != data_.open->puzzle) {
+    Abandon(Played(Now(), GameOutcome::kAbandoned, SessionRecord{}));
+    return true;
+  }
   if (!WasPlayed(session, state)) {
     --data_.Of(data_.open->category).started;
     Close(Closing::kDropped, PlayedGame{});
@@ -128,7 +132,7 @@ bool GameRecords::GameRestored(RecordCategory category, const QString& puzzle,
                                const SessionRecord& session) {
   if (data_.open && data_.open->puzzle == puzzle) {
     if (!session.finished) return false;
-    return GameFinished(session.programSolved ? Finish::Program : Finish::Player, session);
+    return GameFinished(session.programSolved ? Finish::Program : Finish::Player, session, puzzle);
   }
   if (!session.finished) return GameStarted(category, puzzle);
   if (!data_.open) return false;

@@ -7,7 +7,7 @@
 //
 //   a new puzzle begins ----------> GameStarted(category, puzzle, dailyDate)
 //                                   (GameRestored for the game kept from the last run)
-//   the grid is finished ----------> GameFinished(finish, session)
+//   the grid is finished ----------> GameFinished(finish, session, puzzle)
 //   a puzzle is replaced unfinished -> GameAbandoned(session, state)   (of the puzzle replaced,
 //                                   before GameStarted of the new one)
 //
@@ -23,6 +23,8 @@
 //    that is no puzzle (see IsRecordPuzzle).
 //  - GameAbandoned of a game never played (no entry or note of the player's, no hint, no check)
 //    drops it: it counts neither as started nor as abandoned.
+//  - A finish counts only for the open game's puzzle. GameAbandoned of another puzzle than the
+//    open game's abandons the open one with no time and no hints (it was replaced unseen).
 //  - Only a game finished by the player (Finish::Player) counts for the times and the streaks.
 //  - Today's puzzle counts under its own category, not under its level. A puzzle without a
 //    level (a typed puzzle the rating could not place) counts under "other".
@@ -139,7 +141,7 @@ class GameRecords {
 
   // Each returns whether the record changed (and wants saving).
   bool GameStarted(RecordCategory category, const QString& puzzle, const QDate& dailyDate = {});
-  bool GameFinished(Finish finish, const SessionRecord& session);
+  bool GameFinished(Finish finish, const SessionRecord& session, const QString& puzzle);
   bool GameAbandoned(const SessionRecord& session, const PuzzleState& state);
   // The game kept from the last run, put back at start. The open game when it has this puzzle:
   // it goes on, or, when session is finished, its finish is counted now (the program's when

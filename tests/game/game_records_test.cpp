@@ -20,7 +20,7 @@ TEST_F(GameRecordsTest, AGameSolvedByThePlayer) {
   EXPECT_EQ(Of(RecordCategory::kLevel4).started, 1);
   Later(312);
 
-  EXPECT_TRUE(records.GameFinished(Finish::Player, Session(312000, 2)));
+  EXPECT_TRUE(records.GameFinished(Finish::Player, Session(312000, 2), kPuzzleA));
   const CategoryRecord& level4 = Of(RecordCategory::kLevel4);
   EXPECT_EQ(level4.player, 1);
   EXPECT_EQ(level4.program, 0);
@@ -38,7 +38,7 @@ TEST_F(GameRecordsTest, AGameSolvedByThePlayer) {
 
 TEST_F(GameRecordsTest, AGameSolvedByTheProgramHasNoTime) {
   records.GameStarted(RecordCategory::kLevel2, kPuzzleA);
-  EXPECT_TRUE(records.GameFinished(Finish::Program, Session(5000, 1)));
+  EXPECT_TRUE(records.GameFinished(Finish::Program, Session(5000, 1), kPuzzleA));
   const CategoryRecord& level2 = Of(RecordCategory::kLevel2);
   EXPECT_EQ(level2.program, 1);
   EXPECT_EQ(level2.player, 0);
@@ -48,34 +48,51 @@ TEST_F(GameRecordsTest, AGameSolvedByTheProgramHasNoTime) {
 }
 
 TEST_F(GameRecordsTest, AFinishThatCountsNothing) {
-  EXPECT_FALSE(records.GameFinished(Finish::Player, Session(1000)));  // no game open
+  EXPECT_FALSE(records.GameFinished(Finish::Player, Session(1000), kPuzzleA));  // no game open
   records.GameStarted(RecordCategory::kLevel1, kPuzzleA);
   const RecordsData before = records.Data();
-  EXPECT_FALSE(records.GameFinished(Finish::None, Session(1000)));
+  EXPECT_FALSE(records.GameFinished(Finish::None, Session(1000), kPuzzleA));
   EXPECT_EQ(records.Data(), before);
-  EXPECT_TRUE(records.GameFinished(Finish::Player, Session(1000)));
-  EXPECT_FALSE(records.GameFinished(Finish::Player, Session(1000)));  // finished once only
+  EXPECT_TRUE(records.GameFinished(Finish::Player, Session(1000), kPuzzleA));
+  EXPECT_FALSE(
+      records.GameFinished(Finish::Player, Session(1000), kPuzzleA));  // finished once only
   EXPECT_EQ(Of(RecordCategory::kLevel1).player, 1);
+}
+
+// The window finishes or replaces a puzzle the record did not see begin: the open game is not
+// credited with the finish, and is abandoned without the other puzzle's time when replaced.
+TEST_F(GameRecordsTest, AnotherPuzzleThanTheOpenOne) {
+  records.GameStarted(RecordCategory::kLevel2, kPuzzleA);
+  EXPECT_FALSE(records.GameFinished(Finish::Player, Session(1000), kPuzzleB));
+  EXPECT_EQ(Of(RecordCategory::kLevel2).player, 0);
+  ASSERT_TRUE(records.Open().has_value());
+
+  EXPECT_TRUE(records.GameAbandoned(Session(90000, 3), Played(kPuzzleB)));
+  const CategoryRecord& level2 = Of(RecordCategory::kLevel2);
+  EXPECT_EQ(level2.abandoned, 1);
+  EXPECT_EQ(level2.hints, 0);
+  EXPECT_EQ(level2.last.back(), (PlayedGame{now, GameOutcome::kAbandoned, 0, 0}));
+  EXPECT_FALSE(records.Open().has_value());
 }
 
 TEST_F(GameRecordsTest, TheBestTimeIsTheLeastEver) {
   const qint64 times[] = {500000, 200000, 350000, 200001};
   for (const qint64 ms : times) {
     records.GameStarted(RecordCategory::kLevel3, Puzzle(static_cast<int>(ms)));
-    records.GameFinished(Finish::Player, Session(ms));
+    records.GameFinished(Finish::Player, Session(ms), Puzzle(static_cast<int>(ms)));
   }
   records.GameStarted(RecordCategory::kLevel3, kPuzzleB);
-  records.GameFinished(Finish::Program, Session(1000));  // faster, but not the player's
+  records.GameFinished(Finish::Program, Session(1000), kPuzzleB);  // faster, but not the player's
   EXPECT_EQ(Of(RecordCategory::kLevel3).bestMs, 200000);
   EXPECT_EQ(Of(RecordCategory::kLevel3).player, 4);
 }
 
 TEST_F(GameRecordsTest, TheLastGamesAreCappedButTheTotalsAndTheBestAreNot) {
   records.GameStarted(RecordCategory::kLevel5, kPuzzleA);
-  records.GameFinished(Finish::Player, Session(1000));  // the best, soon pushed out
+  records.GameFinished(Finish::Player, Session(1000), kPuzzleA);  // the best, soon pushed out
   for (int i = 0; i < kLastGamesKept + 5; ++i) {
     records.GameStarted(RecordCategory::kLevel5, Puzzle(i + 1));
-    records.GameFinished(Finish::Player, Session(100000 + i));
+    records.GameFinished(Finish::Player, Session(100000 + i), Puzzle(i + 1));
   }
   const CategoryRecord& level5 = Of(RecordCategory::kLevel5);
   ASSERT_EQ(level5.last.size(), static_cast<std::size_t>(kLastGamesKept));
@@ -88,7 +105,8 @@ TEST_F(GameRecordsTest, TheLastGamesAreCappedButTheTotalsAndTheBestAreNot) {
 
 TEST_F(GameRecordsTest, TimesAndHintsBeyondTheLimitsCountAsTheLimits) {
   records.GameStarted(RecordCategory::kLevel1, kPuzzleA);
-  records.GameFinished(Finish::Player, Session(kRecordTimeLimit + 1, kRecordHintsLimit + 1));
+  records.GameFinished(Finish::Player, Session(kRecordTimeLimit + 1, kRecordHintsLimit + 1),
+                       kPuzzleA);
   EXPECT_EQ(Of(RecordCategory::kLevel1).last.back().elapsedMs, kRecordTimeLimit);
   EXPECT_EQ(Of(RecordCategory::kLevel1).last.back().hints, kRecordHintsLimit);
   EXPECT_EQ(Of(RecordCategory::kLevel1).hints, kRecordHintsLimit);
@@ -142,9 +160,9 @@ TEST_F(GameRecordsTest, TodaysPuzzleSolvedByThePlayerMarksItsDate) {
   const QDate monday(2026, 12, 14);
   records.GameStarted(RecordCategory::kDaily, kPuzzleA, monday);
   Later(86400 * 3);  // finished three days later: the puzzle's date counts
-  records.GameFinished(Finish::Player, Session(400000));
+  records.GameFinished(Finish::Player, Session(400000), kPuzzleA);
   records.GameStarted(RecordCategory::kDaily, kPuzzleB, QDate(2026, 12, 15));
-  records.GameFinished(Finish::Program, Session(400000));
+  records.GameFinished(Finish::Program, Session(400000), kPuzzleB);
   records.GameStarted(RecordCategory::kDaily, kPuzzleC, QDate(2026, 12, 16));
   records.GameAbandoned(Session(1000), Played(kPuzzleC));
   EXPECT_EQ(records.Data().dailySolved, std::set<QDate>{monday});
@@ -155,7 +173,7 @@ TEST_F(GameRecordsTest, TodaysPuzzleSolvedByThePlayerMarksItsDate) {
 TEST_F(GameRecordsTest, OnlyTodaysPuzzleKeepsADate) {
   records.GameStarted(RecordCategory::kLevel7, kPuzzleA, QDate(2026, 12, 20));
   EXPECT_FALSE(records.Open()->dailyDate.isValid());
-  records.GameFinished(Finish::Player, Session(1000));
+  records.GameFinished(Finish::Player, Session(1000), kPuzzleA);
   EXPECT_TRUE(records.Data().dailySolved.empty());
 }
 
@@ -163,7 +181,7 @@ TEST_F(GameRecordsTest, TheEarliestDailyDateGoesPastTheLimit) {
   const QDate first(1990, 1, 1);
   for (int i = 0; i <= kRecordDaysLimit; ++i) {
     records.GameStarted(RecordCategory::kDaily, Puzzle(i + 1), first.addDays(i));
-    records.GameFinished(Finish::Player, Session(1000));
+    records.GameFinished(Finish::Player, Session(1000), Puzzle(i + 1));
   }
   const std::set<QDate>& days = records.Data().dailySolved;
   EXPECT_EQ(days.size(), static_cast<std::size_t>(kRecordDaysLimit));
@@ -173,9 +191,9 @@ TEST_F(GameRecordsTest, TheEarliestDailyDateGoesPastTheLimit) {
 
 TEST_F(GameRecordsTest, ResetKeepsTheOpenGameAsStarted) {
   records.GameStarted(RecordCategory::kLevel1, kPuzzleA);
-  records.GameFinished(Finish::Player, Session(1000));
+  records.GameFinished(Finish::Player, Session(1000), kPuzzleA);
   records.GameStarted(RecordCategory::kDaily, kPuzzleB, QDate(2026, 12, 18));
-  records.GameFinished(Finish::Player, Session(1000));
+  records.GameFinished(Finish::Player, Session(1000), kPuzzleB);
   records.GameStarted(RecordCategory::kLevel3, kPuzzleC);
   const OpenGame open = *records.Open();
 

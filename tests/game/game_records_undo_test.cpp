@@ -126,7 +126,7 @@ TEST_F(GameRecordsTest, UndoOfAReplacementReopensTheAbandonedGame) {
 // once more abandons nothing.
 TEST_F(GameRecordsTest, UndoBringingBackAFinishedGameCountsNothing) {
   records.GameStarted(RecordCategory::kLevel1, kPuzzleA);
-  records.GameFinished(Finish::Player, Session(70000));
+  records.GameFinished(Finish::Player, Session(70000), kPuzzleA);
   records.GameStarted(RecordCategory::kLevel1, kPuzzleB);
   records.GameAbandoned(Session(1000), Untouched(kPuzzleB));
   records.GameStarted(RecordCategory::kLevel1, kPuzzleA);

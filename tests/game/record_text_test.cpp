@@ -105,7 +105,8 @@ TEST(RecordTextTest, RecordsTheProgramMakesReadBack) {
           break;
         case 2:
         case 3:
-          records.GameFinished(static_cast<Finish>(pick(0, 2)), session);
+          records.GameFinished(static_cast<Finish>(pick(0, 2)), session,
+                               records.Open() && pick(0, 3) > 0 ? records.Open()->puzzle : puzzle);
           break;
         case 4:
           records.GameAbandoned(session, state);

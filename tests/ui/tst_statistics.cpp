@@ -112,7 +112,7 @@ void TestStatistics::Play() {
                          QDate date = {}) {
     now_ = now_.addSecs(3600);
     QCOMPARE(store_->GameStarted(category, Puzzle(++n), date), std::nullopt);
-    QCOMPARE(store_->GameFinished(finish, Session(ms, hints)), std::nullopt);
+    QCOMPARE(store_->GameFinished(finish, Session(ms, hints), Puzzle(n)), std::nullopt);
   };
   solve(RecordCategory::kLevel3, Finish::Player, 130000, 1);
   solve(RecordCategory::kLevel3, Finish::Player, 95000, 0);
@@ -265,7 +265,7 @@ void TestStatistics::storeKeepsTheOpenGameAcrossARestart() {
   QCOMPARE(next.Load(), std::nullopt);
   QCOMPARE(next.Records().Open(), open);
   QCOMPARE(next.GameRestored(RecordCategory::kOther, open->puzzle, Session(400000)), std::nullopt);
-  QCOMPARE(next.GameFinished(Finish::Player, Session(500000)), std::nullopt);
+  QCOMPARE(next.GameFinished(Finish::Player, Session(500000), open->puzzle), std::nullopt);
   const norvane::CategoryRecord& level5 = next.Records().Data().Of(RecordCategory::kLevel5);
   QCOMPARE(level5.started, 1);
   QCOMPARE(level5.player, 1);
@@ -293,7 +293,8 @@ void TestStatistics::storeSetsADamagedFileAside() {
 void TestStatistics::storeTellsTheSameWriteFailureOnce() {
   QVERIFY(QDir(dir_->path()).remove("SuDoku.records"));
   QVERIFY(QDir(dir_->path()).mkdir("SuDoku.records"));
-  const std::optional<QString> first = store_->GameFinished(Finish::Player, Session(1000));
+  const std::optional<QString> first =
+      store_->GameFinished(Finish::Player, Session(1000), store_->Records().Open()->puzzle);
   QVERIFY(first.has_value());
   QVERIFY2(first->startsWith(QString("The statistics could not be saved to \"%1\": ").arg(Path())),
            qPrintable(*first));

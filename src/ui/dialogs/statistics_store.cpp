@@ -27,8 +27,9 @@ std::optional<QString> StatisticsStore::GameStarted(RecordCategory category, con
   return SaveIf(records_.GameStarted(category, puzzle, dailyDate));
 }
 
-std::optional<QString> StatisticsStore::GameFinished(Finish finish, const SessionRecord& session) {
-  return SaveIf(records_.GameFinished(finish, session));
+std::optional<QString> StatisticsStore::GameFinished(Finish finish, const SessionRecord& session,
+                                                     const QString& puzzle) {
+  return SaveIf(records_.GameFinished(finish, session, puzzle));
 }
 
 std::optional<QString> StatisticsStore::GameAbandoned(const SessionRecord& session,

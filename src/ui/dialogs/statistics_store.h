@@ -30,7 +30,8 @@ class StatisticsStore {
   // until a save has succeeded.
   std::optional<QString> GameStarted(RecordCategory category, const QString& puzzle,
                                      const QDate& dailyDate = {});
-  std::optional<QString> GameFinished(Finish finish, const SessionRecord& session);
+  std::optional<QString> GameFinished(Finish finish, const SessionRecord& session,
+                                      const QString& puzzle);
   std::optional<QString> GameAbandoned(const SessionRecord& session, const PuzzleState& state);
   std::optional<QString> GameRestored(RecordCategory category, const QString& puzzle,
                                       const SessionRecord& session);
