@@ -78,10 +78,10 @@ class Creator {
   // Needs no templates. GuessingAllowed is as it was before.
   static constexpr int kFreshAttempts = 1000;
   FreshPuzzle CreateFresh(const FreshOptions& options);
-  // A puzzle whose solve without guessing needs rung: with the rungs up to rung it solves (so no
-  // higher rung is needed), with every rung but rung it stalls. One solution, except for squares
-  // (see fresh.cpp). Its level is what RateLevel gives. Empty for a kind that is no rung or after
-  // kPracticeAttempts full grids. The engine's rung settings are as they were before.
+  // A puzzle whose solve without guessing needs rung: with every rung it solves, with every rung
+  // but rung it stalls. One solution, except for squares (see fresh.cpp). Its level is what
+  // RateLevel gives. Empty for a kind that is no rung or after kPracticeAttempts full grids. The
+  // engine's rung settings are as they were before.
   static constexpr int kPracticeAttempts = 5000;
   FreshPuzzle CreatePractice(StepKind rung, Symmetry symmetry = Symmetry::kNone);
 
@@ -113,6 +113,7 @@ class Creator {
   static constexpr double kAcceptMargin = 0.2;  // ... each this share of x inside its level
   int EstimateLevel(const std::string& grid);
   bool RatesAt(const std::string& puzzle, int target, RatingDetail& detail);
+  static bool WellInside(const RatingDetail& detail, int target);
   bool SolvesByLogic(const std::string& grid);
   bool ThinToLevel(std::string& puzzle, const std::vector<std::vector<int>>& groups, int target,
                    RatingDetail& detail);

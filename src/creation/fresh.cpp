@@ -169,12 +169,15 @@ FreshPuzzle Creator::CreateFresh(const FreshOptions& options) {
 // those out, and the level a fresh puzzle is made for is the level a later rating gives.
 bool Creator::RatesAt(const std::string& puzzle, int target, RatingDetail& detail) {
   for (int i = 0; i < kAcceptRatings; ++i) {
-    if (RateLevel(puzzle, &detail) != target) return false;
-    if (LevelIndexFor(detail.x * (1 + kAcceptMargin)) != target ||
-        LevelIndexFor(detail.x * (1 - kAcceptMargin)) != target || !AlikeSamples(detail))
-      return false;
+    if (RateLevel(puzzle, &detail) != target || !WellInside(detail, target)) return false;
   }
   return true;
+}
+
+// The rating gave target with x well inside the level and every copy alike.
+bool Creator::WellInside(const RatingDetail& detail, int target) {
+  return detail.index == target && LevelIndexFor(detail.x * (1 + kAcceptMargin)) == target &&
+         LevelIndexFor(detail.x * (1 - kAcceptMargin)) == target && AlikeSamples(detail);
 }
 
 // Takes groups away in order while the puzzle keeps one solution and is no harder than target;
@@ -195,12 +198,13 @@ bool Creator::ThinToLevel(std::string& puzzle, const std::vector<std::vector<int
       PutBack(puzzle, group, held);
       continue;
     }
-    const int level = RateLevel(puzzle);
+    const int level = RateLevel(puzzle, &detail);
     if (level > target) {
       PutBack(puzzle, group, held);
       continue;
     }
-    if (level == target && RatesAt(puzzle, target, detail)) return true;
+    if (level == target && WellInside(detail, target) && RatesAt(puzzle, target, detail))
+      return true;
   }
   return false;
 }
@@ -237,9 +241,8 @@ FreshPuzzle Creator::CreatePractice(StepKind rung, Symmetry symmetry) {
   return made;
 }
 
-// Takes groups away in order while the puzzle solves by logic with the rungs up to rung; true as
-// soon as it no longer solves with every rung but rung. So rung is needed, and no higher rung
-// is: a hint then leads through rung rather than past it.
+// Takes groups away in order while the puzzle solves by logic with every rung; true as soon as
+// it no longer solves without rung.
 //
 // A solve by logic with squares left out proves one solution: every other rung only removes
 // candidates no solution can have. Squares, though, picks one of two ways when four cells could
@@ -247,20 +250,15 @@ FreshPuzzle Creator::CreatePractice(StepKind rung, Symmetry symmetry) {
 // puzzles keep as many as the squares make, and no other kind of choice.
 bool Creator::ThinToNeed(std::string& puzzle, const std::vector<std::vector<int>>& groups,
                          StepKind rung) {
-  const auto allow = [this, rung](bool higher, bool itself) {
-    for (const StepKind other : kRungs) {
-      const bool allowed = other == rung ? itself : other < rung || higher;
-      engine_.SetRungAllowed(other, allowed && (other != StepKind::kSquares || other == rung));
-    }
-  };
+  engine_.SetRungAllowed(StepKind::kSquares, rung == StepKind::kSquares);
   for (const std::vector<int>& group : groups) {
     const std::string held = Take(puzzle, group);
-    allow(false, true);
+    engine_.SetRungAllowed(rung, true);
     if (!SolvesByLogic(puzzle)) {
       PutBack(puzzle, group, held);
       continue;
     }
-    allow(true, false);
+    engine_.SetRungAllowed(rung, false);
     if (!SolvesByLogic(puzzle)) return true;
   }
   return false;

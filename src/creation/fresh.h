@@ -11,7 +11,7 @@
 // Every choice is drawn from the creator's generator, so a seeded generator repeats the puzzle.
 //
 // Practice puzzles are made the same way, but the goal is a puzzle whose solve without guessing
-// needs one chosen rung of the ladder: the rungs up to it solve it, and every rung but it stalls.
+// needs one chosen rung of the ladder: every rung solves it, and every rung but that one stalls.
 #pragma once
 
 #include <optional>

@@ -79,6 +79,10 @@ class Engine {
   const std::string& HintText() const { return hint_text_; }
   // Where the last captured hint came from (kept with it); readable in the AskHint hook.
   const HintClue& HintClueFound() const { return hint_clue_; }
+  // The last find of one rung that removes candidates (kClaiming .. kCellForcing) before that
+  // hint; technique kEnd when the rung removed none. A puzzle made to practise a rung can name
+  // it in place of a higher rung that also played a part.
+  HintClue HintClueOf(StepKind rung) const;
 
   // --- For tests: the steps of a solve one at a time, and the state between them --------------
   // Each technique is true when it changed the grid.
@@ -253,7 +257,8 @@ class Engine {
   int hint_column_ = 0;
   std::string hint_symbol_;
   std::string hint_text_;
-  HintClue find_;          // the find of the highest rung that removed candidates, in hint mode
+  HintClue find_;  // the find of the highest rung that removed candidates, in hint mode
+  HintClue rung_finds_[static_cast<int>(StepKind::kCellForcing) + 1];  // the last find of each
   HintClue single_find_;   // the unit of the last hidden single, in hint mode
   int settle_source_ = 0;  // the settled cell whose peer pass is reporting
   HintClue hint_clue_;

@@ -13,6 +13,7 @@ std::string Engine::FindHint() {
   hint_mode_ = true;
   hint_found_ = false;
   find_ = {};
+  for (HintClue& find : rung_finds_) find = {};
   single_find_ = {};
   hint_clue_ = {};
 

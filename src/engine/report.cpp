@@ -195,7 +195,15 @@ void Engine::CaptureHint(StepKind kind, char unit, int cell, std::string_view va
 
 // Keeps the find of the highest rung, the latest of them on a tie.
 void Engine::NoteFind(char unit, int index) {
-  if (hint_mode_ && technique_ >= find_.technique) find_ = {technique_, unit, index};
+  if (!hint_mode_) return;
+  const HintClue find{technique_, unit, index};
+  if (technique_ >= find_.technique) find_ = find;
+  if (technique_ <= StepKind::kCellForcing) rung_finds_[static_cast<int>(technique_)] = find;
+}
+
+HintClue Engine::HintClueOf(StepKind rung) const {
+  if (rung < StepKind::kClaiming || rung > StepKind::kCellForcing) return {};
+  return hint_clue_.technique == StepKind::kEnd ? HintClue{} : rung_finds_[static_cast<int>(rung)];
 }
 
 void Engine::NoteFindIn(const int* cells) {

@@ -1,5 +1,6 @@
 // Hint clues over whole games: a practice puzzle's hints, taken one after another, lead through
-// its rung, and every clue names a unit the way its technique looks at the grid.
+// its rung (as the highest rung before a hint, or among the rungs before it), and every clue
+// names a unit the way its technique looks at the grid.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -48,6 +49,7 @@ TEST(HintClue, TakingEveryHintOfAPracticePuzzleMeetsItsRung) {
       ASSERT_EQ(hint.size(), 4u) << grid;
       const HintClue& clue = engine.HintClueFound();
       seen.insert(clue.technique);
+      if (engine.HintClueOf(rung).technique == rung) seen.insert(rung);
       EXPECT_NE(UnitsOf(clue.technique).find(clue.unit), std::string::npos)
           << static_cast<int>(clue.technique) << " " << clue.unit;
       EXPECT_GE(clue.index, 1);
