@@ -82,6 +82,7 @@ class TestBooklet : public QObject, public WindowFixture {
   void failedPrintSaysWhy();
   void cancelledDialogMakesNoPuzzle();
   void freshlyMadeWhenCreateNewMakesThemSo();
+  void aCloseStopsAFreshBookletAndWritesNothing();
   void cliRefusesBadOptions_data();
   void cliRefusesBadOptions();
   void cliSaysWhenItCannotWriteTheFile();
@@ -278,6 +279,26 @@ void TestBooklet::freshlyMadeWhenCreateNewMakesThemSo() {
     QVERIFY2(SolvesPuzzle(solutions[i], puzzles[i]), qPrintable(solutions[i]));
     QVERIFY(puzzles[i] != QString::fromStdString(collection.creator.CreatePuzzle(6)));
   }
+}
+
+// Two hundred puzzles of the hardest level take long to make: a close of the window meanwhile
+// stops the making, writes nothing, and closes the window once the command has ended.
+void TestBooklet::aCloseStopsAFreshBookletAndWritesNothing() {
+  Window().findChild<QAction*>(QStringLiteral("mnuFreshPuzzles"))->trigger();
+  const QString path = dir_->filePath(QStringLiteral("stopped.pdf"));
+  norvane::SetFileDialogResponder([&](bool, const QString&) { return path; });
+  bool closeAsked = false;
+  QTimer::singleShot(300, this, [&] {
+    closeAsked = Do().Busy();
+    Window().close();
+  });
+  Ask(7, norvane::BookletOptions::kMaxCount, 4, false,
+      [](BookletDialog* dialog) { QTest::mouseClick(dialog->PdfButton(), Qt::LeftButton); });
+  QVERIFY(closeAsked);
+  QVERIFY(!Window().isVisible());
+  QVERIFY(!QFileInfo::exists(path));
+  QVERIFY(!Do().Busy());
+  QVERIFY(Boxes().platform.isEmpty());
 }
 
 // Cancelling makes nothing and draws nothing: the next Create New gives the generator's first

@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QString>
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -55,6 +56,9 @@ class Commands {
   Commands& operator=(const Commands&) = delete;
 
   bool Busy() const;  // an operation is at work on the puzzle (the model's busy gate)
+  // The window is waiting to close: work that may stop early (the puzzles of a fresh booklet)
+  // stops, and what it was for is dropped. Cleared when the booklet command starts.
+  void StopWork() { stop_work_ = true; }
   Game& Puzzle() const { return game_; }
 
   // --- The user's entries (commands_entry.cpp) ------------------------------------------------
@@ -209,6 +213,7 @@ class Commands {
   bool offered_ = false;  // the typed grid's offer was made since it last had no single solution
   PuzzleSource source_ = PuzzleSource::kCollection;
   Random seeds_;  // the seeds of the generators that make fresh puzzles
+  std::atomic<bool> stop_work_{false};
   bool graded_hints_ = false;
   QString graded_grid_;                      // the grid of the last graded Hint
   HintGrade hint_grade_ = HintGrade::kFull;  // that Hint's grade

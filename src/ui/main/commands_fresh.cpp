@@ -65,7 +65,8 @@ void Commands::CreateFresh(int levelIndex) {
 }
 
 // A level whose puzzle could not be made in one try gets a few more; a booklet that still lacks
-// puzzles holds those that were made.
+// puzzles holds those that were made. StopWork ends the making after the puzzle at work: none is
+// returned then.
 std::vector<BookletPuzzle> Commands::CreateFreshBooklet(const BookletOptions& options,
                                                         const QString& message, int share) {
   constexpr int kTriesEach = 3;
@@ -74,7 +75,8 @@ std::vector<BookletPuzzle> Commands::CreateFreshBooklet(const BookletOptions& op
   std::atomic<int> percent{0};
   const int level = options.level;
   const int count = options.count;
-  auto make = [seed, level, count, share, &percent] {
+  const std::atomic<bool>& stop = stop_work_;
+  auto make = [seed, level, count, share, &percent, &stop] {
     Engine engine;
     engine.SetGuessingAllowed(true);
     Random random(seed);
@@ -82,7 +84,7 @@ std::vector<BookletPuzzle> Commands::CreateFreshBooklet(const BookletOptions& op
     FreshOptions wanted;
     wanted.level = level;
     std::vector<BookletPuzzle> puzzles;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; i < count && !stop; ++i) {
       for (int tries = 0; tries < kTriesEach; ++tries) {
         const FreshPuzzle made = creator.CreateFresh(wanted);
         if (made.puzzle.empty()) continue;
@@ -93,7 +95,10 @@ std::vector<BookletPuzzle> Commands::CreateFreshBooklet(const BookletOptions& op
     }
     return puzzles;
   };
-  return WorkAside<std::vector<BookletPuzzle>>(view_, message, make, &percent);
+  std::vector<BookletPuzzle> puzzles =
+      WorkAside<std::vector<BookletPuzzle>>(view_, message, make, &percent);
+  if (stop_work_) puzzles.clear();
+  return puzzles;
 }
 
 void Commands::CreatePractice(StepKind rung) {

@@ -84,6 +84,7 @@ void Commands::ExportPdf() {
 
 void Commands::PrintBooklet() {
   Game::Working busy(game_);
+  stop_work_ = false;
   BookletDialog dialog(view_.DialogOwner());
   if (dialog.exec() != QDialog::Accepted) return;
   const BookletOptions options = dialog.Options();
@@ -91,6 +92,7 @@ void Commands::PrintBooklet() {
     const std::optional<QString> path = AskPdfPath();
     if (!path) return;
     const std::vector<BookletPuzzle> puzzles = CreateBooklet(options);
+    if (puzzles.empty() && stop_work_) return;  // a close stopped the making: nothing to write
     const auto error = WriteBookletPdf(*path, puzzles, options, PagesProgress());
     host_.ShowProgress({}, false, 0);
     if (error) ShowPdfError(*path, *error);
@@ -101,6 +103,7 @@ void Commands::PrintBooklet() {
   QPrintDialog print(&printer, view_.DialogOwner());
   if (print.exec() != QDialog::Accepted) return;
   const std::vector<BookletPuzzle> puzzles = CreateBooklet(options);
+  if (puzzles.empty() && stop_work_) return;
   const bool painted = PaintBooklet(printer, puzzles, options, PagesProgress());
   host_.ShowProgress({}, false, 0);
   if (const auto failure = PrintFailure(printer, painted))

@@ -147,6 +147,7 @@ void frmSOLVER::closeEvent(QCloseEvent* e) {
   // Closing inside a running solve would pull the window from under it: close once it ends.
   if (commands_->Busy()) {
     close_pending_ = true;
+    commands_->StopWork();
     e->ignore();
     return;
   }
