@@ -5,7 +5,7 @@
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #                       targets: cli_input settings_file puzzle_file paste_text kept_game
-#                                picture_reader
+#                                records picture_reader
 #
 # The build goes into build-fuzz/ (or $NORVANE_FUZZ_BUILD). The inputs a run adds collect in
 # <build>/corpus/<target>/ and are used again by the next run; each run's log is
@@ -20,7 +20,7 @@ seconds=${1:-600}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(cli_input settings_file puzzle_file paste_text kept_game picture_reader)
+  targets=(cli_input settings_file puzzle_file paste_text kept_game records picture_reader)
 fi
 build=${NORVANE_FUZZ_BUILD:-build-fuzz}
 
