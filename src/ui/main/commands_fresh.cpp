@@ -64,9 +64,11 @@ void Commands::CreateFresh(int levelIndex) {
   LoadFresh(made, QStringLiteral("Create New"));
 }
 
-// A level whose puzzle could not be made in one try gets a few more; a booklet that still lacks
-// puzzles holds those that were made. StopWork ends the making after the puzzle at work: none is
-// returned then.
+// The puzzles are made one at a time by CreateBookletPuzzles, so that the making can stop
+// between two of them; with nothing else drawn between them they are the puzzles one call for
+// the whole booklet makes. A puzzle that could not be made is tried again a few times; a booklet
+// that still lacks puzzles holds those that were made. StopWork ends the making after the puzzle
+// at work: none is returned then.
 std::vector<BookletPuzzle> Commands::CreateFreshBooklet(const BookletOptions& options,
                                                         const QString& message, int share) {
   constexpr int kTriesEach = 3;
@@ -81,14 +83,12 @@ std::vector<BookletPuzzle> Commands::CreateFreshBooklet(const BookletOptions& op
     engine.SetGuessingAllowed(true);
     Random random(seed);
     Creator creator(engine, random);
-    FreshOptions wanted;
-    wanted.level = level;
     std::vector<BookletPuzzle> puzzles;
     for (int i = 0; i < count && !stop; ++i) {
       for (int tries = 0; tries < kTriesEach; ++tries) {
-        const FreshPuzzle made = creator.CreateFresh(wanted);
-        if (made.puzzle.empty()) continue;
-        puzzles.push_back({made.puzzle, made.solution, level});
+        std::vector<BookletPuzzle> one = CreateBookletPuzzles(creator, engine, level, 1, {}, true);
+        if (one.empty()) continue;
+        puzzles.push_back(std::move(one.front()));
         break;
       }
       percent = (i + 1) * share / count;
