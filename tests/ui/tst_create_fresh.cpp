@@ -78,6 +78,7 @@ class TestCreateFresh : public QObject, public WindowFixture {
   void todaysPuzzleIsTheSameEachTime();
   void eachNewPuzzleIsOneUndoStep_data();
   void eachNewPuzzleIsOneUndoStep();
+  void aPuzzleThatCannotBeMadeIsToldAndChangesNothing();
 
  private:
   QString IniPath() const { return ini_dir_->filePath(QStringLiteral("SuDoku.ini")); }
@@ -257,6 +258,21 @@ void TestCreateFresh::eachNewPuzzleIsOneUndoStep() {
   Item(QStringLiteral("mnuRedo"))->trigger();
   ExpectLook(made);
   QCOMPARE(Window().Puzzle().Givens(), made.cells);
+}
+
+// The creator makes no practice puzzle for a kind that is no rung of the ladder.
+void TestCreateFresh::aPuzzleThatCannotBeMadeIsToldAndChangesNothing() {
+  PasteGrid(kPuzzle);
+  const Look before = Seen();
+  const int steps = Window().Puzzle().DoneCount();
+  Do().CreatePractice(norvane::StepKind::kSettle);
+  QCOMPARE(Boxes().BalloonCaptions(), QStringList{QStringLiteral("Practice puzzle")});
+  QCOMPARE(Boxes().balloons.first().prompt,
+           QStringLiteral("No puzzle could be made this time. Please try again."));
+  ExpectLook(before);
+  QCOMPARE(Window().Puzzle().DoneCount(), steps);
+  QVERIFY(!Do().Busy());
+  QVERIFY(!Window().Prog1()->isVisible());
 }
 
 QTEST_MAIN(TestCreateFresh)
