@@ -1,6 +1,7 @@
 #include "game/hint_grades.h"
 
 #include <QCoreApplication>
+#include <algorithm>
 
 namespace norvane {
 namespace {
@@ -101,20 +102,22 @@ QString HintTechniqueText(const HintClue& clue, int gridSize) {
 
 int HintClueCell(const HintClue& clue, int gridSize) {
   if (!KnownPlace(clue, gridSize)) return 0;
-  const int middle = (gridSize - 1) / 2;  // from 0
   const auto cell = [gridSize](int row, int column) { return row * gridSize + column + 1; };
   switch (clue.unit) {
     case 'R':
-      return cell(clue.index - 1, middle);
+      return cell(clue.index - 1, 0);
     case 'C':
-      return cell(middle, clue.index - 1);
+      return cell(0, clue.index - 1);
     case 'B': {
       int blockSize = 1;
       while ((blockSize + 1) * (blockSize + 1) <= gridSize) ++blockSize;
-      const int band = (clue.index - 1) / blockSize;
-      const int stack = (clue.index - 1) % blockSize;
-      const int inner = (blockSize - 1) / 2;
-      return cell(band * blockSize + inner, stack * blockSize + inner);
+      // Within a band (or stack) of blocks: the line that lies nearest the grid's middle line.
+      const int middle = (gridSize - 1) / 2;
+      const auto nearest = [blockSize, middle](int first) {
+        return std::clamp(middle, first, first + blockSize - 1);
+      };
+      return cell(nearest((clue.index - 1) / blockSize * blockSize),
+                  nearest((clue.index - 1) % blockSize * blockSize));
     }
     default:
       return clue.index;

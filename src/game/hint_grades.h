@@ -27,9 +27,11 @@ QString HintWhereText(const HintClue& clue, int gridSize = 9);
 // technique is none the ladder knows (or the place is unknown).
 QString HintTechniqueText(const HintClue& clue, int gridSize = 9);
 
-// The cell a balloon points at for the clue: the cell itself, or the middle cell of its row,
-// column or block (of a grid of gridSize x gridSize, gridSize a square); 0 when the clue names no
-// place.
+// The cell a balloon points at for the clue, of a grid of gridSize x gridSize (gridSize a
+// square); 0 when the clue names no place. A balloon opens from the point towards the middle of
+// the screen, so the cell is chosen to keep the unit in sight where it can: a row's first cell
+// (the balloon opens above or below the row), a block's cell nearest the grid's middle (it opens
+// over the blocks beyond), a column's first cell, or the clue's cell itself.
 int HintClueCell(const HintClue& clue, int gridSize = 9);
 
 // The grade that follows grade on the same position; the full hint stays the last grade.

@@ -98,21 +98,31 @@ struct PointCase {
   int cell;
 };
 
-// Row 5's middle is r5c5 (41), column 3's is r5c3 (39), block 4's is r5c2 (38), block 9's r8c8.
+// A row from its first cell, a column from its top; a block from its cell nearest the middle:
+// block 1 from r3c3 (21), block 4 from r5c3 (39), block 5 from r5c5 (41), block 9 from r7c7 (61).
 const PointCase kPointCases[] = {
-    {{StepKind::kHiddenSingles, 'R', 5}, 41}, {{StepKind::kHiddenSingles, 'R', 1}, 5},
-    {{StepKind::kClaiming, 'C', 3}, 39},      {{StepKind::kNakedPairs, 'B', 4}, 38},
-    {{StepKind::kPointing, 'B', 1}, 11},      {{StepKind::kPointing, 'B', 9}, 71},
-    {{StepKind::kCellForcing, 'K', 17}, 17},  {{StepKind::kEnd, 0, 0}, 0},
+    {{StepKind::kHiddenSingles, 'R', 5}, 37},
+    {{StepKind::kHiddenSingles, 'R', 1}, 1},
+    {{StepKind::kClaiming, 'C', 3}, 3},
+    {{StepKind::kNakedPairs, 'B', 4}, 39},
+    {{StepKind::kPointing, 'B', 1}, 21},
+    {{StepKind::kPointing, 'B', 5}, 41},
+    {{StepKind::kPointing, 'B', 9}, 61},
+    {{StepKind::kPointing, 'B', 3}, 25},
+    {{StepKind::kPointing, 'B', 8}, 59},
+    {{StepKind::kCellForcing, 'K', 17}, 17},
+    {{StepKind::kEnd, 0, 0}, 0},
     {{StepKind::kPointing, 'B', 10}, 0},
 };
 
-TEST(HintGradesTest, TheBalloonPointsAtTheMiddleOfTheUnit) {
+TEST(HintGradesTest, TheBalloonPointsWhereTheUnitStaysInSight) {
   for (const PointCase& c : kPointCases) {
     SCOPED_TRACE(std::string(1, c.clue.unit ? c.clue.unit : '0') + std::to_string(c.clue.index));
     EXPECT_EQ(HintClueCell(c.clue), c.cell);
   }
-  EXPECT_EQ(HintClueCell({StepKind::kPointing, 'B', 4}, 4), 11);  // r3c3 of a 4 x 4 grid
+  // A 4 x 4 grid's middle lies between its second and third lines: block 4 from r3c3.
+  EXPECT_EQ(HintClueCell({StepKind::kPointing, 'B', 4}, 4), 11);
+  EXPECT_EQ(HintClueCell({StepKind::kPointing, 'B', 1}, 4), 6);  // r2c2
 }
 
 TEST(HintGradesTest, GradesClimbToTheFullHintAndStayThere) {

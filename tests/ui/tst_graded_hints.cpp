@@ -129,7 +129,7 @@ void TestGradedHints::aChangeOfTheGridStartsOver() {
   QCOMPARE(Hints(), 6);
 }
 
-// The balloon points where the offer would for the unit's middle cell.
+// The balloon points at the clue's cell as the offer points at the hint's.
 void TestGradedHints::theCluePointsAtItsUnit() {
   GradeHints(true);
   const norvane::HintClue clue = ClueOn(Shown());
