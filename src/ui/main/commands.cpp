@@ -1,5 +1,6 @@
 // The grid commands: solve, reset, clear and the hint.
 #include "ui/main/commands.h"
+#include "ui/main/game_log.h"
 
 #include "creation/creator.h"
 #include "engine/engine.h"
@@ -83,7 +84,9 @@ void Commands::Solve_now() {
     game_.Write(k, settled.mid(k - 1, 1));
     last = k;
   }
-  game_.Session().MarkProgramSolved(game_.FilledCount() == game_.CellCount());
+  const bool complete = game_.FilledCount() == game_.CellCount();
+  game_.Session().MarkProgramSolved(complete);
+  if (complete && log_ != nullptr) log_->Finished(Finish::Program);
   FocusAfter(last);
 }
 
@@ -95,6 +98,7 @@ void Commands::Reset_Grid() {
 
 // The time and the hints go with the puzzle: Undo of Clear brings them back.
 void Commands::Clear_Grid(bool resetLevel) {
+  GameLog::Replacement replacement(log_);
   Game::Step step(game_, QStringLiteral("Clear"));
   FocusPastLastFilled();
   game_.ClearPuzzle();

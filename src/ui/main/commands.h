@@ -15,6 +15,7 @@
 // Every command that changes the puzzle, and every entry of the user's, makes one undo step.
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <atomic>
 #include <functional>
@@ -43,6 +44,7 @@ struct PictureReading;
 class Creator;
 class Engine;
 class Game;
+class GameLog;
 class GridView;
 
 class Commands {
@@ -56,6 +58,8 @@ class Commands {
   Commands& operator=(const Commands&) = delete;
 
   bool Busy() const;  // an operation is at work on the puzzle (the model's busy gate)
+  // The record of games this object tells of new, finished and abandoned games (nullptr: none).
+  void SetGameLog(GameLog* log) { log_ = log; }
   // The window is waiting to close: work that may stop early (the puzzles of a fresh booklet)
   // stops, and what it was for is dropped. Cleared when the booklet command starts.
   void StopWork() { stop_work_ = true; }
@@ -181,7 +185,8 @@ class Commands {
   // creator, the busy display showing message; then loaded as one undo step named stepName.
   using FreshMaker = std::function<FreshPuzzle(Engine&, Random&)>;
   FreshPuzzle MakeAside(const QString& message, FreshMaker make);
-  bool LoadFresh(const FreshPuzzle& made, const QString& stepName);
+  // daily: the date when made is today's puzzle of that date.
+  bool LoadFresh(const FreshPuzzle& made, const QString& stepName, const QDate& daily = {});
   void CreateFresh(int levelIndex);
   // A booklet's puzzles, freshly made on a thread of their own; the busy bar shows message and
   // reaches share (of 100) when the last is made.
@@ -217,6 +222,10 @@ class Commands {
   bool graded_hints_ = false;
   QString graded_grid_;                      // the grid of the last graded Hint
   HintGrade hint_grade_ = HintGrade::kFull;  // that Hint's grade
+  // The practice puzzle last made, and its rung: its hints name the rung where it played a part.
+  QString practice_puzzle_;
+  StepKind practice_rung_ = StepKind::kEnd;
+  GameLog* log_ = nullptr;
 };
 
 }  // namespace norvane

@@ -6,6 +6,7 @@
 #include "files/puzzle_text.h"
 #include "game/game.h"
 #include "ui/main/commands.h"
+#include "ui/main/game_log.h"
 #include "ui/main/grid_view.h"
 #include "ui/main/picture_offer.h"
 #include "ui/msgbox/platform_box.h"
@@ -23,10 +24,12 @@ const char kNoPuzzle[] =
 
 // The window's busy gate holds Undo and Redo back while a solve or rating runs.
 void Commands::Undo() {
+  GameLog::Replacement replacement(log_);
   if (const int first = game_.Undo(); first != 0) view_.FocusCell(first);
 }
 
 void Commands::Redo() {
+  GameLog::Replacement replacement(log_);
   if (const int first = game_.Redo(); first != 0) view_.FocusCell(first);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/engine.h"
 #include "game/game.h"
 #include "ui/main/commands.h"
+#include "ui/main/game_log.h"
 #include "ui/main/grid_view.h"
 #include "ui/main/practice_rungs.h"
 #include "ui/main/work_aside.h"
@@ -36,7 +37,7 @@ FreshPuzzle Commands::MakeAside(const QString& message, FreshMaker make) {
 }
 
 // The level label names the level the rating gave, as Create New's does.
-bool Commands::LoadFresh(const FreshPuzzle& made, const QString& stepName) {
+bool Commands::LoadFresh(const FreshPuzzle& made, const QString& stepName, const QDate& daily) {
   if (made.puzzle.empty() || made.level < 1) {
     BalloonRequest request =
         WindowBalloon(QStringLiteral("No puzzle could be made this time. Please try again."),
@@ -44,6 +45,7 @@ bool Commands::LoadFresh(const FreshPuzzle& made, const QString& stepName) {
     msg_Box(request);
     return false;
   }
+  GameLog::Replacement replacement(log_, daily);
   Game::Step step(game_, stepName);
   FocusPastLastFilled();
   game_.NewPuzzle(QString::fromStdString(made.puzzle));
@@ -107,6 +109,8 @@ void Commands::CreatePractice(StepKind rung) {
     return creator.CreatePractice(rung);
   });
   if (LoadFresh(made, QStringLiteral("Practice puzzle"))) {
+    practice_puzzle_ = game_.Puzzle();
+    practice_rung_ = rung;
     view_.ShowStatusNote(QStringLiteral("Practice puzzle: ") + PracticeTitle(rung));
   }
 }
@@ -120,7 +124,7 @@ void Commands::CreateToday() {
 void Commands::CreateDaily(const CalendarDate& date) {
   const FreshPuzzle made = MakeAside(
       kMakingMessage, [date](Engine& engine, Random&) { return DailyPuzzle(engine, date); });
-  if (LoadFresh(made, QStringLiteral("Today's puzzle"))) {
+  if (LoadFresh(made, QStringLiteral("Today's puzzle"), QDate(date.year, date.month, date.day))) {
     view_.ShowStatusNote(QStringLiteral("Today's puzzle: ") +
                          QString::fromStdString(IsoDate(date)));
   }

@@ -24,7 +24,11 @@ HintGrade Commands::GradeOfHint() {
 
 // A step whose clue names no place is offered at once, and stays the grade of this position.
 bool Commands::LeadToHint(HintGrade grade) {
-  const HintClue& clue = engine_.HintClueFound();
+  HintClue clue = engine_.HintClueFound();
+  // A practice puzzle teaches its rung: named when it removed candidates before this step.
+  if (practice_rung_ != StepKind::kEnd && game_.Puzzle() == practice_puzzle_ &&
+      engine_.HintClueOf(practice_rung_).technique == practice_rung_)
+    clue = engine_.HintClueOf(practice_rung_);
   const int size = engine_.GridSize();
   const QString text =
       grade == HintGrade::kWhere ? HintWhereText(clue, size) : HintTechniqueText(clue, size);

@@ -3,6 +3,7 @@
 #include "engine/engine.h"
 #include "game/game.h"
 #include "ui/main/commands.h"
+#include "ui/main/game_log.h"
 #include "ui/main/grid_view.h"
 
 namespace norvane {
@@ -15,6 +16,7 @@ void Commands::CreateNew(int levelIndex) {
   }
   const std::string puzzle = creator_.CreatePuzzle(levelIndex + 1);
   if (puzzle.empty()) return;
+  GameLog::Replacement replacement(log_);
   Game::Step step(game_, QStringLiteral("Create New"));
   FocusPastLastFilled();
   game_.NewPuzzle(QString::fromStdString(puzzle));
@@ -32,6 +34,7 @@ void Commands::Test_Level() {
 }
 
 void Commands::LoadAndRate(const QString& grid) {
+  GameLog::Replacement replacement(log_);
   FocusPastLastFilled();
   game_.NewPuzzle(grid);
   FocusAfter(game_.CellCount());

@@ -4,6 +4,7 @@
 #include "game/solution_check.h"
 #include "game/solution_count.h"
 #include "ui/main/commands.h"
+#include "ui/main/game_log.h"
 #include "ui/main/grid_view.h"
 #include "ui/msgbox/msgfrm.h"
 
@@ -119,6 +120,7 @@ void Commands::PlayThisPuzzle() {
                             caption, BalloonIcon::Exclamation, settings));
     return;
   }
+  GameLog::Replacement replacement(log_);
   Game::Step step(game_, caption);
   game_.DeclarePuzzle();
   Test_Level();
@@ -130,6 +132,7 @@ void Commands::PlayThisPuzzle() {
 // Solve never comes here; an entry or a hint may finish the puzzle, and the balloon says who did.
 void Commands::AfterPlay(bool byProgram) {
   const Finish finish = game_.AfterPlay(byProgram);
+  if (log_ != nullptr) log_->Finished(finish);
   if (finish == Finish::None) {
     OfferTypedPuzzle();
     return;
@@ -172,6 +175,7 @@ KeptGame Commands::Kept() const {
 
 void Commands::Restore(const KeptGame& kept) {
   game_.Restore(kept.state, kept.session);
+  if (log_ != nullptr) log_->Restored(kept);
   view_.FocusCell(1);
 }
 

@@ -1,4 +1,5 @@
 #include "ui/main/frmsolver.h"
+#include "ui/main/game_log.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -43,7 +44,11 @@ frmSOLVER::frmSOLVER(Engine& engine, Creator& creator, const Settings& settings,
   setAttribute(Qt::WA_QuitOnClose);
   setAcceptDrops(true);
   Initialize(initialise);
+  log_ = std::make_unique<GameLog>(game_, [this](const QString& message) {
+    ShowNote(message.section(QLatin1Char('\n'), 0, 0), message);
+  });
   commands_ = std::make_unique<Commands>(game_, *this, engine_, creator);
+  commands_->SetGameLog(log_.get());
   commands_->SetAppFolder(QCoreApplication::applicationDirPath());
   actions_ = new CommandActions(*commands_, this, [this] { AfterCommand(); });
   connect(&game_, &Game::CellChanged, this, &frmSOLVER::DrawCell);

@@ -34,6 +34,8 @@ class QTimer;
 
 namespace norvane {
 
+class GameLog;
+
 class CellEdit;
 class CommandActions;
 enum class Command;
@@ -83,6 +85,9 @@ class frmSOLVER : public QMainWindow, public GridView {
   // game and the note says that. Call once, after SetIniPath. From then on the game is kept
   // about a second after each change, and on close.
   void RestoreKeptGame();
+  // Play > Statistics: the record of games kept beside the settings file, opened with the kept
+  // game (a damaged record is set aside and the status strip says so).
+  void ShowStatistics();
   QString KeptPath() const { return keep_path_; }  // "" while this window keeps no game
 
   // --- GridView: what the commands use ------------------------------------------------------
@@ -154,6 +159,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   void BuildEditMenu();
   void AddWindowCommand(QMenu* menu, Command command);
   void BuildPlayMenu();
+  void OpenRecords();  // the record of games beside the settings file
   void SetPlayOption(bool PlayOptions::*option, bool on);
   void ApplyPlayOptions();  // the highlights and the time as the options say
   void BuildPopup();
@@ -229,7 +235,8 @@ class frmSOLVER : public QMainWindow, public GridView {
   QAction* fresh_source_ = nullptr;      // Create New > Freshly made puzzles
   QMetaObject::Connection focus_watch_;  // the application's focus changes redraw the highlights
   GridKeys* keys_ = nullptr;
-  int popupChecked_ = 0;  // the pop-up item that carries the check mark, 0 for none
+  int popupChecked_ = 0;          // the pop-up item that carries the check mark, 0 for none
+  std::unique_ptr<GameLog> log_;  // the record of games; outlives the commands that tell it
   std::unique_ptr<Commands> commands_;
   CommandActions* actions_ = nullptr;
   bool busy_pointer_ = false;   // the busy pointer is on

@@ -84,6 +84,10 @@ void frmSOLVER::BuildPlayMenu() {
   option(QStringLiteral("Protect the givens"), "mnuProtectGivens", &PlayOptions::ProtectGivens);
   option(QStringLiteral("Graded hints (where, then how, then the step)"), "mnuGradedHints",
          &PlayOptions::GradedHints);
+  mnuPlay_->addSeparator();
+  QAction* statistics = mnuPlay_->addAction(QStringLiteral("Statistics..."));
+  statistics->setObjectName(QStringLiteral("mnuStatistics"));
+  connect(statistics, &QAction::triggered, this, &frmSOLVER::ShowStatistics);
 }
 
 void frmSOLVER::BuildPopup() {

@@ -146,6 +146,7 @@ void frmSOLVER::KeepSoon() {
 
 void frmSOLVER::RestoreKeptGame() {
   if (ini_path_.isEmpty()) return;
+  OpenRecords();
   const QString path = KeptGamePath(ini_path_);
   const QFileInfo info(path);
   if (info.exists() && !info.isFile()) {
