@@ -112,6 +112,7 @@ class Creator {
   static constexpr int kAcceptRatings = 16;     // ratings that must agree on a fresh puzzle's level
   static constexpr double kAcceptMargin = 0.2;  // ... each this share of x inside its level
   int EstimateLevel(const std::string& grid);
+  bool IsMinimal(std::string grid);
   bool RatesAt(const std::string& puzzle, int target, RatingDetail& detail);
   static bool WellInside(const RatingDetail& detail, int target);
   bool SolvesByLogic(const std::string& grid);

@@ -44,19 +44,6 @@ void PutBack(std::string& grid, const std::vector<int>& group, const std::string
   for (std::size_t i = 0; i < group.size(); ++i) grid[group[i] - 1] = held[i];
 }
 
-// No single given can be taken away without a second solution.
-bool IsMinimal(std::string grid, int blockSize) {
-  for (char& ch : grid) {
-    if (ch == '0') continue;
-    const char held = ch;
-    ch = '0';
-    const bool unique = IsUnique(grid, blockSize);
-    ch = held;
-    if (unique) return false;
-  }
-  return true;
-}
-
 // Every rung climbed and no hooks called while a puzzle is made; the engine's rung settings and
 // the creator's host are put back afterwards.
 class QuietEngine {
@@ -122,11 +109,7 @@ std::optional<StepKind> RungByName(std::string_view name) {
 // The level index one solve of grid as it stands suggests: the rating's arithmetic on a single
 // unshuffled sample. Cheap, and close to what RateLevel gives.
 int Creator::EstimateLevel(const std::string& grid) {
-  const bool guessing_was = engine_.GuessingAllowed();
-  engine_.SetGuessingAllowed(false);
-  LoadGrid(grid);
-  const bool solved = engine_.SolveGrid(true);
-  engine_.SetGuessingAllowed(guessing_was);
+  const bool solved = SolvesByLogic(grid);
   const std::int64_t a = engine_.DifficultyScore() + (solved ? 0 : kUnsolvedScore);
   const std::int64_t b = TrailSum(engine_.MethodTrail()) + (solved ? 0 : kUnsolvedTrail);
   return LevelIndexFor(RatingValue(a, b));
@@ -211,6 +194,19 @@ bool Creator::ThinToLevel(std::string& puzzle, const std::vector<std::vector<int
 
 // Takes away every group it can while the puzzle keeps one solution; true when the result is
 // minimal given by given and the ratings agree on target.
+// No single given can be taken away without a second solution.
+bool Creator::IsMinimal(std::string grid) {
+  for (char& ch : grid) {
+    if (ch == '0') continue;
+    const char held = ch;
+    ch = '0';
+    const bool unique = IsUnique(grid, engine_.BlockSize());
+    ch = held;
+    if (unique) return false;
+  }
+  return true;
+}
+
 bool Creator::ThinToMinimal(std::string& puzzle, const std::vector<std::vector<int>>& groups,
                             int target, RatingDetail& detail) {
   const int block = engine_.BlockSize();
@@ -218,7 +214,7 @@ bool Creator::ThinToMinimal(std::string& puzzle, const std::vector<std::vector<i
     const std::string held = Take(puzzle, group);
     if (!IsUnique(puzzle, block)) PutBack(puzzle, group, held);
   }
-  return IsMinimal(puzzle, block) && RatesAt(puzzle, target, detail);
+  return IsMinimal(puzzle) && RatesAt(puzzle, target, detail);
 }
 
 FreshPuzzle Creator::CreatePractice(StepKind rung, Symmetry symmetry) {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/bits.h"
 #include "engine/cell_geometry.h"
 #include "engine/symbols.h"
 
@@ -87,7 +88,7 @@ class Counter {
     for (int cell = 1; cell <= n_ * n_ && fewest > 1; ++cell) {
       if (symbols_[cell] != kOpen) continue;
       const std::uint32_t choices = all_ & ~Used(cell);
-      const int count = std::popcount(choices);
+      const int count = CountOf(static_cast<Mask>(choices));
       if (count < fewest) {
         best = cell;
         bestChoices = choices;
