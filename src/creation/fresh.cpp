@@ -26,8 +26,17 @@ constexpr const char* kRungNames[] = {"hidden-singles", "claiming", "pointing",
                                       "hidden-subsets", "squares",  "naked-pairs",
                                       "cell-forcing"};
 
-bool IsUnique(const std::string& grid, int blockSize) {
-  return CountSolutions(grid, blockSize, 2).found == 1;
+// After group was taken from a puzzle with one solution, its cells holding held there: whether
+// the puzzle still has one. A second solution differs from the first in a cell taken (else it
+// solved the puzzle before), so it is looked for cell by cell: this cell different, the ones
+// before it as they were.
+bool StillUnique(std::string grid, const std::vector<int>& group, const std::string& held,
+                 int blockSize) {
+  for (std::size_t i = 0; i < group.size(); ++i) {
+    if (HasSolutionWithout(grid, blockSize, group[i], held[i])) return false;
+    grid[group[i] - 1] = held[i];
+  }
+  return true;
 }
 
 // Empties the group's cells of grid; returns what they held.
@@ -170,7 +179,7 @@ bool Creator::ThinToLevel(std::string& puzzle, const std::vector<std::vector<int
   const int block = engine_.BlockSize();
   for (const std::vector<int>& group : groups) {
     const std::string held = Take(puzzle, group);
-    if (!IsUnique(puzzle, block)) {
+    if (!StillUnique(puzzle, group, held, block)) {
       PutBack(puzzle, group, held);
       continue;
     }
@@ -192,27 +201,28 @@ bool Creator::ThinToLevel(std::string& puzzle, const std::vector<std::vector<int
   return false;
 }
 
-// Takes away every group it can while the puzzle keeps one solution; true when the result is
-// minimal given by given and the ratings agree on target.
-// No single given can be taken away without a second solution.
+// No single given of grid (a puzzle with one solution) can be taken away without a second.
 bool Creator::IsMinimal(std::string grid) {
-  for (char& ch : grid) {
-    if (ch == '0') continue;
-    const char held = ch;
-    ch = '0';
-    const bool unique = IsUnique(grid, engine_.BlockSize());
-    ch = held;
+  for (std::size_t k = 0; k < grid.size(); ++k) {
+    const char held = grid[k];
+    if (held == '0') continue;
+    grid[k] = '0';
+    const bool unique =
+        StillUnique(grid, {static_cast<int>(k) + 1}, std::string(1, held), engine_.BlockSize());
+    grid[k] = held;
     if (unique) return false;
   }
   return true;
 }
 
+// Takes away every group it can while the puzzle keeps one solution; true when the result is
+// minimal given by given and the ratings agree on target.
 bool Creator::ThinToMinimal(std::string& puzzle, const std::vector<std::vector<int>>& groups,
                             int target, RatingDetail& detail) {
   const int block = engine_.BlockSize();
   for (const std::vector<int>& group : groups) {
     const std::string held = Take(puzzle, group);
-    if (!IsUnique(puzzle, block)) PutBack(puzzle, group, held);
+    if (!StillUnique(puzzle, group, held, block)) PutBack(puzzle, group, held);
   }
   return IsMinimal(puzzle) && RatesAt(puzzle, target, detail);
 }

@@ -29,7 +29,11 @@ class Counter {
         rows_(n_),
         columns_(n_),
         blocks_(n_),
-        symbols_(n_ * n_ + 1, kOpen) {}
+        symbols_(n_ * n_ + 1, kOpen),
+        units_(n_ * n_ + 1) {
+    for (int cell = 1; cell <= n_ * n_; ++cell)
+      units_[cell] = {RowOfCell(cell, n_), ColumnOfCell(cell, n_), BlockOfCell(cell, block_)};
+  }
 
   // Puts the filled cells in place; false when two of them clash.
   bool Load(std::string_view grid) {
@@ -42,6 +46,12 @@ class Counter {
       Place(cell, static_cast<int>(symbol));
     }
     return true;
+  }
+
+  // No solution may hold the symbol at alphabet position symbol in cell.
+  void Avoid(int cell, int symbol) {
+    avoid_cell_ = cell;
+    avoid_bit_ = 1u << symbol;
   }
 
   SolutionCount Run() {
@@ -57,8 +67,8 @@ class Counter {
   static constexpr int kOpen = -1;
 
   std::uint32_t Used(int cell) const {
-    return rows_[RowOfCell(cell, n_)] | columns_[ColumnOfCell(cell, n_)] |
-           blocks_[BlockOfCell(cell, block_)];
+    const Units& u = units_[cell];
+    return rows_[u.row] | columns_[u.column] | blocks_[u.block];
   }
 
   void Place(int cell, int symbol) {
@@ -73,9 +83,10 @@ class Counter {
 
   void Flip(int cell, int symbol) {
     const std::uint32_t bit = 1u << symbol;
-    rows_[RowOfCell(cell, n_)] ^= bit;
-    columns_[ColumnOfCell(cell, n_)] ^= bit;
-    blocks_[BlockOfCell(cell, block_)] ^= bit;
+    const Units& u = units_[cell];
+    rows_[u.row] ^= bit;
+    columns_[u.column] ^= bit;
+    blocks_[u.block] ^= bit;
   }
 
   // False when the budget ran out; the count then is a minimum.
@@ -87,7 +98,8 @@ class Counter {
     int fewest = n_ + 1;
     for (int cell = 1; cell <= n_ * n_ && fewest > 1; ++cell) {
       if (symbols_[cell] != kOpen) continue;
-      const std::uint32_t choices = all_ & ~Used(cell);
+      std::uint32_t choices = all_ & ~Used(cell);
+      if (cell == avoid_cell_) choices &= ~avoid_bit_;
       const int count = CountOf(static_cast<Mask>(choices));
       if (count < fewest) {
         best = cell;
@@ -125,9 +137,23 @@ class Counter {
   std::string first_;
   std::vector<std::uint32_t> rows_, columns_, blocks_;  // bit s: the symbol at position s
   std::vector<int> symbols_;                            // [cell]: alphabet position, or kOpen
+  struct Units {
+    int row, column, block;
+  };
+  std::vector<Units> units_;  // [cell]: its row, column and block, worked out once
+  int avoid_cell_ = 0;        // 0: none
+  std::uint32_t avoid_bit_ = 0;
 };
 
 }  // namespace
+
+bool HasSolutionWithout(std::string_view grid, int blockSize, int cell, char symbol) {
+  Counter counter(blockSize, 1, kUnlimitedSteps);
+  if (!counter.Load(grid)) return false;
+  const std::size_t position = kAllSymbols.substr(0, blockSize * blockSize).find(symbol);
+  if (position != std::string_view::npos) counter.Avoid(cell, static_cast<int>(position));
+  return counter.Run().found > 0;
+}
 
 SolutionCount CountSolutions(std::string_view grid, int blockSize, int limit, long budget) {
   Counter counter(blockSize, limit, budget);

@@ -26,4 +26,10 @@ inline constexpr long kUnlimitedSteps = std::numeric_limits<long>::max();
 SolutionCount CountSolutions(std::string_view grid, int blockSize, int limit,
                              long budget = kUnlimitedSteps);
 
+// Whether grid (as for CountSolutions, cell 1 .. blockSize^4 empty there) has a solution with
+// another symbol than symbol in cell. Stops at the first solution found: for a puzzle known to
+// have one solution with symbol in cell, a quicker test of whether emptying the cell lets in a
+// second than a count up to two.
+bool HasSolutionWithout(std::string_view grid, int blockSize, int cell, char symbol);
+
 }  // namespace norvane

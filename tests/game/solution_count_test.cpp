@@ -87,6 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
         CountCase{"OutOfBudget", std::string(81, '0'), 3, 2, 10, 0, false}),
     [](const auto& param_info) { return std::string(param_info.param.name); });
 
+// Emptying a cell of a puzzle with one solution: a second solution exists exactly when one has
+// another symbol there, which HasSolutionWithout finds and the count up to two confirms.
+TEST(SolutionCountTest, ASolutionWithoutASymbolAgreesWithTheCount) {
+  for (int cell = 1; cell <= 81; ++cell) {
+    if (kPuzzle[cell - 1] == '0') continue;
+    std::string fewer = kPuzzle;
+    fewer[cell - 1] = '0';
+    const bool second = CountSolutions(fewer, 3, 2).found == 2;
+    EXPECT_EQ(norvane::HasSolutionWithout(fewer, 3, cell, kPuzzle[cell - 1]), second) << cell;
+  }
+  // With the symbol kept out of an empty cell of a grid that has no other: none.
+  std::string open = kSolution;
+  open[40] = '0';
+  EXPECT_FALSE(norvane::HasSolutionWithout(open, 3, 41, kSolution[40]));
+  EXPECT_TRUE(norvane::HasSolutionWithout(open, 3, 41, '0'));  // nothing kept out
+}
+
 TEST(SolutionCountTest, TheUniqueSolutionIsTheFirst) {
   EXPECT_EQ(CountSolutions(kPuzzle, 3, 2).first, kSolution);
   EXPECT_EQ(CountSolutions(kSolution, 3, 2).first, kSolution);

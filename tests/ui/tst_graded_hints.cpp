@@ -50,6 +50,7 @@ class TestGradedHints : public QObject, public norvane::test::WindowFixture {
   void theCluePointsAtItsUnit();
   void gradingOffOffersTheStepAtOnce();
   void theChoiceIsKeptWithThePlayOptions();
+  void aPracticePuzzlesHintsNameItsTechnique();
 
  private:
   QString IniPath() const { return ini_dir_->filePath(QStringLiteral("SuDoku.ini")); }
@@ -163,6 +164,26 @@ void TestGradedHints::theChoiceIsKeptWithThePlayOptions() {
   QVERIFY(Item("mnuGradedHints")->isChecked());
   PasteGrid(kPuzzle);
   QVERIFY(Hint().prompt.startsWith(QStringLiteral("Look at ")));
+}
+
+// Played to the end with every step taken at the third grade, a puzzle made to practise
+// pointing names pointing at the second grade somewhere on the way, though the engine's own
+// clue may name a higher rung that also played a part.
+void TestGradedHints::aPracticePuzzlesHintsNameItsTechnique() {
+  GradeHints(true);
+  Window().findChild<QAction*>(QStringLiteral("mnuPractise2"))->trigger();  // Pointing
+  QTRY_VERIFY_WITH_TIMEOUT(Window().Puzzle().Puzzle() != kPuzzle, 20000);
+  bool named = false;
+  for (int step = 0; step < 81 && Window().Puzzle().FilledCount() < 81; ++step) {
+    const int filled = Window().Puzzle().FilledCount();
+    Hint(norvane::kBalloonOk);
+    const QString technique = Hint(norvane::kBalloonOk).prompt;
+    named = named || technique.startsWith(QStringLiteral("Pointing in "));
+    Hint(norvane::kBalloonYes);  // the step entered (the last one also brings the finish)
+    QCOMPARE(Window().Puzzle().FilledCount(), filled + 1);
+  }
+  QCOMPARE(Window().Puzzle().FilledCount(), 81);
+  QVERIFY(named);
 }
 
 QTEST_MAIN(TestGradedHints)
