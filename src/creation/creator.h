@@ -109,7 +109,7 @@ class Creator {
  private:
   void LoadGrid(const std::string& grid);  // ResetEngine, then SetGiven per given
   // Making fresh and practice puzzles (fresh.cpp).
-  static constexpr int kAcceptRatings = 16;     // ratings that must agree on a fresh puzzle's level
+  static constexpr int kAcceptRatings = 24;     // ratings that must agree on a fresh puzzle's level
   static constexpr double kAcceptMargin = 0.2;  // ... each this share of x inside its level
   int EstimateLevel(const std::string& grid);
   bool IsMinimal(std::string grid);
