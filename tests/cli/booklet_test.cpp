@@ -69,6 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BookletJobsCase{"JobsAfter", {}, {"--jobs", "2"}, kExitOk, ""},
         BookletJobsCase{"JobsBefore", {"--jobs", "3"}, {}, kExitOk, ""},
+        BookletJobsCase{"FreshPuzzles", {}, {"--fresh"}, kExitOk, ""},
         BookletJobsCase{"NoJobs",
                         {},
                         {"--jobs", "0"},

@@ -55,8 +55,8 @@ std::optional<BookletRequest> ParseBooklet(const Args& given_args, std::ostream&
   bool count = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string option = args[i];
-    if (option == "--solutions") {
-      request.options.solutions = true;
+    if (option == "--solutions" || option == "--fresh") {
+      (option == "--fresh" ? request.options.fresh : request.options.solutions) = true;
       continue;
     }
     if (option != "--level" && option != "--count" && option != "--per-page" &&
@@ -111,8 +111,8 @@ int RunBooklet(const Args& args, std::ostream& out, std::ostream& err) {
   Random random(request->seed);
   Creator creator(engine, random);
   creator.FillLevelTemplates();
-  const std::vector<BookletPuzzle> puzzles =
-      CreateBookletPuzzles(creator, engine, request->options.level, request->options.count);
+  const std::vector<BookletPuzzle> puzzles = CreateBookletPuzzles(
+      creator, engine, request->options.level, request->options.count, {}, request->options.fresh);
   if (puzzles.empty()) {
     err << "norvane-cli: no templates for level " << request->options.level << "\n";
     return 1;

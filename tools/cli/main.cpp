@@ -47,11 +47,12 @@ void PrintUsage(std::ostream& out) {
          "                       level 7) as one line with \"date\", \"level\", \"puzzle\" and\n"
          "                       \"solution\"; reads no input\n"
 #ifdef NORVANE_CLI_BOOKLET
-         "  booklet --level L --count K [--per-page P] [--solutions] [--seed S] -o FILE\n"
+         "  booklet --level L --count K [--per-page P] [--solutions] [--fresh] [--seed S] -o FILE\n"
          "                       a PDF booklet of K new puzzles (1 to 200) of level L, P a "
          "page\n                       (1, 2, 4 or 6; default 4), with --solutions their "
          "solutions\n                       after them; --seed S gives the puzzles of create "
-         "--seed S\n"
+         "--seed S;\n                       --fresh: freshly made puzzles, as create --fresh "
+         "makes them\n"
 #endif
 #ifdef NORVANE_CLI_READ
          "  read FILE...         the puzzle in each picture file (PNG, JPEG, BMP, TIFF, WebP): "
