@@ -17,9 +17,12 @@ void Tell(QString* error, const QString& reason) {
 }  // namespace
 
 QString KeptGamePath(const QString& iniPath) {
-  // The folder part stays as it was written: "SuDoku.ini" gives "SuDoku.game", not "./...".
+  return FileBesideIni(iniPath, QStringLiteral("SuDoku.game"));
+}
+
+QString FileBesideIni(const QString& iniPath, const QString& name) {
   const qsizetype slash = iniPath.lastIndexOf(QLatin1Char('/'));
-  return iniPath.left(slash + 1) + QStringLiteral("SuDoku.game");
+  return iniPath.left(slash + 1) + name;
 }
 
 bool SaveKeptGameFile(const QString& path, const QByteArray& bytes, QString* error) {
@@ -48,6 +51,10 @@ bool SaveKeptGameFile(const QString& path, const QByteArray& bytes, QString* err
 }
 
 std::optional<QByteArray> LoadKeptGameFile(const QString& path, QString* error) {
+  return LoadSmallFile(path, kKeptGameFileLimit, error);
+}
+
+std::optional<QByteArray> LoadSmallFile(const QString& path, qint64 limit, QString* error) {
   // Opening a FIFO or a device for reading may wait for a writer forever: refuse them unopened.
   const QFileInfo info(path);
   if (info.isDir()) {
@@ -63,20 +70,24 @@ std::optional<QByteArray> LoadKeptGameFile(const QString& path, QString* error) 
     Tell(error, file.errorString());
     return std::nullopt;
   }
-  const QByteArray bytes = file.read(kKeptGameFileLimit + 1);
+  const QByteArray bytes = file.read(limit + 1);
   if (file.error() != QFileDevice::NoError) {
     Tell(error, file.errorString());
     return std::nullopt;
   }
-  if (bytes.size() > kKeptGameFileLimit) {
-    Tell(error, QStringLiteral("it is larger than %1 bytes").arg(kKeptGameFileLimit));
+  if (bytes.size() > limit) {
+    Tell(error, QStringLiteral("it is larger than %1 bytes").arg(limit));
     return std::nullopt;
   }
   return bytes;
 }
 
 std::optional<QString> SetKeptGameFileAside(const QString& path, QString* error) {
-  const QString stem = path + QStringLiteral(".unreadable-") +
+  return SetFileAside(path, QStringLiteral(".unreadable"), error);
+}
+
+std::optional<QString> SetFileAside(const QString& path, const QString& mark, QString* error) {
+  const QString stem = path + mark + QStringLiteral("-") +
                        QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   QString aside = stem;
   for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n) {

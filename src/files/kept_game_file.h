@@ -13,6 +13,10 @@ namespace norvane {
 
 inline constexpr qint64 kKeptGameFileLimit = 64 * 1024;  // bytes; a larger file is not read
 
+// The file called name in the folder of the settings file iniPath; the folder part stays as it
+// was written ("SuDoku.ini" gives name alone, not "./name").
+QString FileBesideIni(const QString& iniPath, const QString& name);
+
 // The kept game's path: "SuDoku.game" in the folder of the settings file iniPath.
 QString KeptGamePath(const QString& iniPath);
 
@@ -25,12 +29,17 @@ bool SaveKeptGameFile(const QString& path, const QByteArray& bytes, QString* err
 // or unreadable file, a folder or other file that is not a regular one (never opened, so reading
 // never blocks), a file larger than kKeptGameFileLimit (read no further than one byte past it).
 std::optional<QByteArray> LoadKeptGameFile(const QString& path, QString* error);
+// The same for any small file, larger than limit bytes refused.
+std::optional<QByteArray> LoadSmallFile(const QString& path, qint64 limit, QString* error);
 
 // Moves the file at path aside, to a new name beside it that no file has yet
 // ("SuDoku.game.unreadable-20261217-231500", then "-2", "-3" ... on the same second), so that
 // the next keep does not overwrite it. Returns the new path, or nullopt with the reason in
 // *error (when not null); the file then stays where it was.
 std::optional<QString> SetKeptGameFileAside(const QString& path, QString* error);
+// The same for any file, its new name path + mark + "-" + date and time (mark ".damaged": a
+// file "SuDoku.records.damaged-20261217-231500").
+std::optional<QString> SetFileAside(const QString& path, const QString& mark, QString* error);
 
 // The claim of one window on the kept game at path, for as long as it lives: a lock file beside
 // it ("SuDoku.game.lock"). A second claim while the first lives fails, in this process or

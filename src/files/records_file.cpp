@@ -1,6 +1,5 @@
 #include "files/records_file.h"
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,30 +19,11 @@ QString Shown(const QString& path) {
 std::optional<QByteArray> ReadBytes(const QString& path, QString* reason) {
   const QFileInfo info(path);
   if (!info.exists() && !info.isSymLink()) return std::nullopt;
-  if (info.isDir()) {
-    *reason = QStringLiteral("it is a folder, not a file");
+  if (!info.exists()) {
+    *reason = QStringLiteral("it is a link to nothing");
     return std::nullopt;
   }
-  if (!info.isFile()) {
-    *reason = info.exists() ? QStringLiteral("it is not a regular file")
-                            : QStringLiteral("it is a link to nothing");
-    return std::nullopt;
-  }
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    *reason = file.errorString();
-    return std::nullopt;
-  }
-  const QByteArray bytes = file.read(kRecordsFileLimit + 1);
-  if (file.error() != QFileDevice::NoError) {
-    *reason = file.errorString();
-    return std::nullopt;
-  }
-  if (bytes.size() > kRecordsFileLimit) {
-    *reason = QStringLiteral("it is larger than %1 bytes").arg(kRecordsFileLimit);
-    return std::nullopt;
-  }
-  return bytes;
+  return LoadSmallFile(path, kRecordsFileLimit, reason);
 }
 
 // The file is moved aside; the message says why and where it went.
@@ -70,8 +50,7 @@ RecordsFileLoad SetAside(const QString& path, const QString& what) {
 }  // namespace
 
 QString RecordsPath(const QString& iniPath) {
-  const qsizetype slash = iniPath.lastIndexOf(QLatin1Char('/'));
-  return iniPath.left(slash + 1) + QStringLiteral("SuDoku.records");
+  return FileBesideIni(iniPath, QStringLiteral("SuDoku.records"));
 }
 
 RecordsFileLoad LoadRecordsFile(const QString& path,
@@ -99,22 +78,7 @@ std::optional<QString> SaveRecordsFile(const QString& path, const QByteArray& by
 }
 
 std::optional<QString> SetRecordsFileAside(const QString& path, QString* error) {
-  const QString stem = path + QStringLiteral(".damaged-") +
-                       QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-  QString aside = stem;
-  for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n) {
-    if (n > 1000) {
-      *error = QStringLiteral("no free name beside it");
-      return std::nullopt;
-    }
-    aside = stem + QStringLiteral("-%1").arg(n);
-  }
-  QFile file(path);
-  if (!file.rename(aside)) {
-    *error = file.errorString();
-    return std::nullopt;
-  }
-  return aside;
+  return SetFileAside(path, QStringLiteral(".damaged"), error);
 }
 
 }  // namespace norvane
