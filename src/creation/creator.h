@@ -111,6 +111,8 @@ class Creator {
   // Making fresh and practice puzzles (fresh.cpp).
   static constexpr int kAcceptRatings = 24;     // ratings that must agree on a fresh puzzle's level
   static constexpr double kAcceptMargin = 0.2;  // ... each this share of x inside its level
+  template <typename Thin>
+  FreshPuzzle ThinFullGrids(Symmetry symmetry, int attempts, Thin&& thin);
   int EstimateLevel(const std::string& grid);
   bool IsMinimal(std::string grid);
   bool RatesAt(const std::string& puzzle, int target, RatingDetail& detail);

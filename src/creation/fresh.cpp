@@ -134,25 +134,40 @@ bool Creator::SolvesByLogic(const std::string& grid) {
   return solved;
 }
 
-FreshPuzzle Creator::CreateFresh(const FreshOptions& options) {
+// Up to attempts full grids, each thinned by thin(puzzle, groups) with the symmetry's groups in
+// a drawn order; the first puzzle thin accepts, with its solution and the grids tried.
+template <typename Thin>
+FreshPuzzle Creator::ThinFullGrids(Symmetry symmetry, int attempts, Thin&& thin) {
   FreshPuzzle made;
-  if (options.level < 1 || options.level > kLevelCount) return made;
-  const QuietEngine quiet(engine_, host_);
-  const int target = options.level - 1;
   const int block = engine_.BlockSize();
-  for (made.attempts = 1; made.attempts <= kFreshAttempts; ++made.attempts) {
+  for (made.attempts = 1; made.attempts <= attempts; ++made.attempts) {
     const std::string solution = RandomFullGrid(random_, block);
     std::string puzzle = solution;
-    std::vector<std::vector<int>> groups = SymmetryGroups(options.symmetry, engine_.GridSize());
+    std::vector<std::vector<int>> groups = SymmetryGroups(symmetry, engine_.GridSize());
     DrawOrder(groups, random_);
-    RatingDetail detail;  // of the last rating that agreed
-    const bool found = options.minimal ? ThinToMinimal(puzzle, groups, target, detail)
-                                       : ThinToLevel(puzzle, groups, target, detail);
-    if (!found) continue;
-    made = {puzzle, solution, options.level, detail.x, made.attempts};
+    if (!thin(puzzle, groups)) continue;
+    made.puzzle = puzzle;
+    made.solution = solution;
     return made;
   }
-  made.attempts = kFreshAttempts;
+  made.attempts = attempts;
+  return made;
+}
+
+FreshPuzzle Creator::CreateFresh(const FreshOptions& options) {
+  if (options.level < 1 || options.level > kLevelCount) return {};
+  const QuietEngine quiet(engine_, host_);
+  const int target = options.level - 1;
+  RatingDetail detail;  // of the last rating that agreed
+  FreshPuzzle made =
+      ThinFullGrids(options.symmetry, kFreshAttempts,
+                    [&](std::string& puzzle, const std::vector<std::vector<int>>& groups) {
+                      return options.minimal ? ThinToMinimal(puzzle, groups, target, detail)
+                                             : ThinToLevel(puzzle, groups, target, detail);
+                    });
+  if (made.puzzle.empty()) return made;
+  made.level = options.level;
+  made.rating = detail.x;
   return made;
 }
 
@@ -228,22 +243,17 @@ bool Creator::ThinToMinimal(std::string& puzzle, const std::vector<std::vector<i
 }
 
 FreshPuzzle Creator::CreatePractice(StepKind rung, Symmetry symmetry) {
-  FreshPuzzle made;
-  if (RungName(rung)[0] == '\0') return made;
+  if (RungName(rung)[0] == '\0') return {};
   const QuietEngine quiet(engine_, host_);
-  const int block = engine_.BlockSize();
-  for (made.attempts = 1; made.attempts <= kPracticeAttempts; ++made.attempts) {
-    const std::string solution = RandomFullGrid(random_, block);
-    std::string puzzle = solution;
-    std::vector<std::vector<int>> groups = SymmetryGroups(symmetry, engine_.GridSize());
-    DrawOrder(groups, random_);
-    if (!ThinToNeed(puzzle, groups, rung)) continue;
-    RatingDetail detail;
-    const int level = RateLevel(puzzle, &detail);
-    made = {puzzle, solution, level + 1, detail.x, made.attempts};
-    return made;
-  }
-  made.attempts = kPracticeAttempts;
+  FreshPuzzle made =
+      ThinFullGrids(symmetry, kPracticeAttempts,
+                    [&](std::string& puzzle, const std::vector<std::vector<int>>& groups) {
+                      return ThinToNeed(puzzle, groups, rung);
+                    });
+  if (made.puzzle.empty()) return made;
+  RatingDetail detail;
+  made.level = RateLevel(made.puzzle, &detail) + 1;
+  made.rating = detail.x;
   return made;
 }
 
