@@ -5,12 +5,14 @@
 # Safe to run again: apt-get skips what is already installed.
 set -euo pipefail
 
-# Building the program (Qt Widgets, the document export's libzip) and running it (its fonts).
+# Building the program (Qt Widgets, the document export's libzip, lupdate and lrelease for the
+# translations) and running it (its fonts, Qt's own translations for its standard dialogs).
 run_packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libxkbcommon-dev
   libzip-dev
   libopencv-core-dev libopencv-imgproc-dev qt6-image-formats-plugins
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation fontconfig
 )
 # The tests, the sanitizer and fuzz builds, the benchmarks and the scripts around them.

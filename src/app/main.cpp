@@ -4,13 +4,16 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 
 #include "app/termination.h"
 #include "creation/creator.h"
 #include "creation/random.h"
 #include "engine/engine.h"
+#include "files/language_option.h"
 #include "files/startup.h"
+#include "language/translations.h"
 #include "ui/dialogs/startup_hooks.h"
 #include "ui/main/frmsolver.h"
 
@@ -31,12 +34,21 @@ int main(int argc, char** argv) {
   QCoreApplication::setApplicationName(QStringLiteral("norvane"));
   QGuiApplication::setDesktopFileName(QStringLiteral(NORVANE_APP_ID));
 
+  // The desktop's language from the start (the first-run agreement speaks it); the user's choice
+  // in the settings file, once it is known, wins.
+  const QStringList desktopLanguages = QLocale::system().uiLanguages();
+  const QString language = norvane::ChooseLanguage(QString(), desktopLanguages);
+  norvane::InstallLanguage(language);
+
   const QString programFolder = QCoreApplication::applicationDirPath();
   const norvane::ProgramPlaces places = norvane::ChooseProgramPlaces(
       programFolder, QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation),
       {norvane::CanCreateFileIn, HoldsInstalledProgram});
   const auto startup = norvane::RunStartup(places.SettingsFolder, norvane::MakeStartupHooks());
   if (!startup) return 0;
+  const QString chosen =
+      norvane::ChooseLanguage(norvane::ReadLanguageChoice(startup->IniPath), desktopLanguages);
+  if (chosen != language) norvane::InstallLanguage(chosen);
 
   // The program's one engine, and the generator seeded from the clock as the window starts.
   norvane::Engine engine;
