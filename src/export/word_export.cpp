@@ -1,5 +1,6 @@
 #include "export/word_export.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryFile>
@@ -11,21 +12,22 @@ namespace norvane {
 
 namespace {
 
-const QString kBusy = QString::fromLatin1(kExportBusyText);
-
 // Hides the busy display and shows the platform box about a document that was not written.
 bool FailWriting(ExportHost& host, const QString& where, const QString& reason) {
   host.ShowProgress(QString(), false, 0);
-  host.ShowError(QStringLiteral("The document could not be written:\n") +
-                 QDir::toNativeSeparators(where) + QStringLiteral("\n\n") + reason);
+  //: %1 is the document's path, %2 the reason.
+  host.ShowError(
+      QCoreApplication::translate("WordExport", "The document could not be written:\n%1\n\n%2")
+          .arg(QDir::toNativeSeparators(where), reason));
   return false;
 }
 
 // Hides the busy display and has the window say that no word processor is there.
 bool CancelWithoutApplication(ExportHost& host) {
   host.ShowProgress(QString(), false, 0);
-  host.ShowCancelled(QStringLiteral("MS Word does not appear to be installed on this system."),
-                     QStringLiteral("Document creation cancelled"), 8);
+  host.ShowCancelled(QCoreApplication::translate(
+                         "WordExport", "MS Word does not appear to be installed on this system."),
+                     QCoreApplication::translate("WordExport", "Document creation cancelled"), 8);
   return false;
 }
 
@@ -33,10 +35,12 @@ bool CancelWithoutApplication(ExportHost& host) {
 bool FailStarting(ExportHost& host, const QString& path) {
   const QString where = QDir::toNativeSeparators(path);
   host.ShowProgress(QString(), false, 0);
-  host.ShowStatus(QStringLiteral("The document was kept at ") + where);
-  host.ShowError(QStringLiteral("The application for the document could not be started.\n"
-                                "The document was kept at:\n") +
-                 where);
+  host.ShowStatus(
+      QCoreApplication::translate("WordExport", "The document was kept at %1").arg(where));
+  host.ShowError(QCoreApplication::translate("WordExport",
+                                             "The application for the document could not be "
+                                             "started.\nThe document was kept at:\n%1")
+                     .arg(where));
   return false;
 }
 
@@ -103,7 +107,8 @@ bool ExportHost::OpenDocument(const QString& path) {
 }
 
 bool ExportToWord(const QImage& picture, ExportHost& host, const QString& folderAsked) {
-  const auto progress = [&host](int value) { host.ShowProgress(kBusy, true, value); };
+  const QString busy = QCoreApplication::translate("WordExport", kExportBusyText);
+  const auto progress = [&host, &busy](int value) { host.ShowProgress(busy, true, value); };
   const QString folder = folderAsked.isEmpty() ? TemporaryFolder() : folderAsked;
 
   progress(5);
@@ -120,7 +125,9 @@ bool ExportToWord(const QImage& picture, ExportHost& host, const QString& folder
   document.AddTitle(QStringLiteral("SuDoku"));
   progress(25);
   if (!document.AddPicture(picture))
-    return FailWriting(host, path, QStringLiteral("The grid picture could not be stored."));
+    return FailWriting(
+        host, path,
+        QCoreApplication::translate("WordExport", "The grid picture could not be stored."));
 
   progress(35);
   QString zipError;

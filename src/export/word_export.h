@@ -32,9 +32,11 @@ class ExportHost {
   virtual void ShowCancelled(const QString& message, const QString& title, int seconds) = 0;
 };
 
-inline constexpr char kExportBusyText[] = "Creating Word Document - Please Wait";
+// The busy display's text, shown through translation.
+inline constexpr char kExportBusyText[] =
+    QT_TRANSLATE_NOOP("WordExport", "Creating Word Document - Please Wait");
 inline constexpr char kDocxMimeType[] =
-    "application/vnd.openxmlformats-officedocument.wordprocessingml.document";
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document";  // untranslated
 
 // Writes a one-page document holding the centred title "SuDoku" and picture (see DocxDocument)
 // on the paper the system's locale prefers, as "SuDoku-XXXXXX.docx" (a name that did not exist)

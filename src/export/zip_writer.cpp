@@ -1,6 +1,7 @@
 #include "export/zip_writer.h"
 
 #include <zip.h>
+#include <QCoreApplication>
 
 namespace norvane {
 
@@ -13,7 +14,9 @@ ZipWriter::ZipWriter() {
     // The archive takes over the source on success; keep it alive past zip_close to read back.
     if (archive_) zip_source_keep(buffer_);
   }
-  if (!archive_) Fail(QStringLiteral("cannot create the archive"), zip_error_strerror(&error));
+  if (!archive_)
+    Fail(QCoreApplication::translate("ZipWriter", "cannot create the archive"),
+         zip_error_strerror(&error));
   zip_error_fini(&error);
 }
 
@@ -44,7 +47,8 @@ QByteArray ZipWriter::Finish() {
     return {};
   }
   if (zip_close(archive_) != 0) {
-    Fail(QStringLiteral("cannot close the archive"), zip_strerror(archive_));
+    Fail(QCoreApplication::translate("ZipWriter", "cannot close the archive"),
+         zip_strerror(archive_));
     Release();
     return {};
   }
@@ -55,14 +59,16 @@ QByteArray ZipWriter::Finish() {
   zip_stat_init(&stat);
   if (zip_source_stat(buffer_, &stat) != 0 || !(stat.valid & ZIP_STAT_SIZE) ||
       zip_source_open(buffer_) != 0) {
-    Fail(QStringLiteral("cannot read the archive"), zip_error_strerror(zip_source_error(buffer_)));
+    Fail(QCoreApplication::translate("ZipWriter", "cannot read the archive"),
+         zip_error_strerror(zip_source_error(buffer_)));
     Release();
     return {};
   }
   bytes.resize(static_cast<qsizetype>(stat.size));
   const zip_int64_t read = zip_source_read(buffer_, bytes.data(), stat.size);
   if (read < 0 || static_cast<zip_uint64_t>(read) != stat.size) {
-    Fail(QStringLiteral("cannot read the archive"), zip_error_strerror(zip_source_error(buffer_)));
+    Fail(QCoreApplication::translate("ZipWriter", "cannot read the archive"),
+         zip_error_strerror(zip_source_error(buffer_)));
     bytes.clear();
   }
   zip_source_close(buffer_);

@@ -6,9 +6,9 @@
 namespace norvane {
 namespace {
 
-constexpr char kSourceKey[] = "Source";
-constexpr char kCollection[] = "collection";
-constexpr char kFresh[] = "fresh";
+constexpr char kSourceKey[] = "Source";       // untranslated
+constexpr char kCollection[] = "collection";  // untranslated
+constexpr char kFresh[] = "fresh";            // untranslated
 constexpr int kLongestValue = 32;
 
 }  // namespace

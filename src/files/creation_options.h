@@ -15,7 +15,7 @@
 
 namespace norvane {
 
-inline constexpr char kCreateSection[] = "Create";
+inline constexpr char kCreateSection[] = "Create";  // untranslated
 
 enum class PuzzleSource { kCollection, kFresh };
 

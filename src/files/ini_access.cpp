@@ -1,5 +1,6 @@
 #include "files/ini_access.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -17,9 +18,13 @@ struct FileText {
 
 FileText ReadSmallFile(const QString& path) {
   const QFileInfo info(path);
-  if (info.isDir()) return {std::nullopt, QStringLiteral("It is a folder, not a file.")};
-  if (!info.isFile()) return {std::nullopt, QStringLiteral("It is not a regular file.")};
-  const QString tooLarge = QStringLiteral("It is too large to be a settings file.");
+  if (info.isDir())
+    return {std::nullopt,
+            QCoreApplication::translate("SettingsFile", "It is a folder, not a file.")};
+  if (!info.isFile())
+    return {std::nullopt, QCoreApplication::translate("SettingsFile", "It is not a regular file.")};
+  const QString tooLarge =
+      QCoreApplication::translate("SettingsFile", "It is too large to be a settings file.");
   if (info.size() > kMaxIniFileBytes) return {std::nullopt, tooLarge};
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return {std::nullopt, file.errorString()};

@@ -1,5 +1,6 @@
 #include "files/kept_game_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -36,7 +37,8 @@ bool SaveKeptGameFile(const QString& path, const QByteArray& bytes, QString* err
   const qint64 written = file.write(bytes);
   if (written != bytes.size()) {
     Tell(error, written < 0 ? file.errorString()
-                            : QStringLiteral("only %1 of its %2 bytes could be written")
+                            : QCoreApplication::translate(
+                                  "KeptGameFile", "only %1 of its %2 bytes could be written")
                                   .arg(written)
                                   .arg(bytes.size()));
     file.cancelWriting();
@@ -58,11 +60,11 @@ std::optional<QByteArray> LoadSmallFile(const QString& path, qint64 limit, QStri
   // Opening a FIFO or a device for reading may wait for a writer forever: refuse them unopened.
   const QFileInfo info(path);
   if (info.isDir()) {
-    Tell(error, QStringLiteral("it is a folder, not a file"));
+    Tell(error, QCoreApplication::translate("KeptGameFile", "it is a folder, not a file"));
     return std::nullopt;
   }
   if (info.exists() && !info.isFile()) {
-    Tell(error, QStringLiteral("it is not a regular file"));
+    Tell(error, QCoreApplication::translate("KeptGameFile", "it is not a regular file"));
     return std::nullopt;
   }
   QFile file(path);
@@ -76,7 +78,8 @@ std::optional<QByteArray> LoadSmallFile(const QString& path, qint64 limit, QStri
     return std::nullopt;
   }
   if (bytes.size() > limit) {
-    Tell(error, QStringLiteral("it is larger than %1 bytes").arg(limit));
+    Tell(error,
+         QCoreApplication::translate("KeptGameFile", "it is larger than %1 bytes").arg(limit));
     return std::nullopt;
   }
   return bytes;
@@ -92,7 +95,7 @@ std::optional<QString> SetFileAside(const QString& path, const QString& mark, QS
   QString aside = stem;
   for (int n = 2; QFileInfo::exists(aside) || QFileInfo(aside).isSymLink(); ++n) {
     if (n > 1000) {
-      Tell(error, QStringLiteral("no free name beside it"));
+      Tell(error, QCoreApplication::translate("KeptGameFile", "no free name beside it"));
       return std::nullopt;
     }
     aside = stem + QStringLiteral("-%1").arg(n);

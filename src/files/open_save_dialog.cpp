@@ -1,5 +1,6 @@
 #include "files/open_save_dialog.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -39,8 +40,9 @@ class PuzzleFileDialog : public QFileDialog {
       const QFileInfo file(chosen.first());
       if (!file.isDir() && !file.dir().exists()) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("%1\nFolder not found.\nPlease verify the "
-                                            "correct folder name was given.")
+                             QCoreApplication::translate("OpenSaveDialog",
+                                                         "%1\nFolder not found.\nPlease verify the "
+                                                         "correct folder name was given.")
                                  .arg(QDir::toNativeSeparators(file.path())));
         return;
       }

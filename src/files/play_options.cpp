@@ -25,11 +25,13 @@ PlayOptions ReadPlayOptions(const QString& iniPath) {
   const std::optional<IniFile> ini = ReadIniFile(iniPath);
   const PlayOptions defaults;
   PlayOptions options;
-  options.HighlightSameSymbol = ReadFlag(ini, "HighlightSameSymbol", defaults.HighlightSameSymbol);
-  options.HighlightUnits = ReadFlag(ini, "HighlightUnits", defaults.HighlightUnits);
-  options.ShowTime = ReadFlag(ini, "ShowTime", defaults.ShowTime);
-  options.ProtectGivens = ReadFlag(ini, "ProtectGivens", defaults.ProtectGivens);
-  options.GradedHints = ReadFlag(ini, "GradedHints", defaults.GradedHints);
+  options.HighlightSameSymbol =
+      ReadFlag(ini, "HighlightSameSymbol", defaults.HighlightSameSymbol);  // untranslated
+  options.HighlightUnits =
+      ReadFlag(ini, "HighlightUnits", defaults.HighlightUnits);                    // untranslated
+  options.ShowTime = ReadFlag(ini, "ShowTime", defaults.ShowTime);                 // untranslated
+  options.ProtectGivens = ReadFlag(ini, "ProtectGivens", defaults.ProtectGivens);  // untranslated
+  options.GradedHints = ReadFlag(ini, "GradedHints", defaults.GradedHints);        // untranslated
   return options;
 }
 

@@ -16,7 +16,7 @@
 
 namespace norvane {
 
-inline constexpr char kPlaySection[] = "Play";
+inline constexpr char kPlaySection[] = "Play";  // untranslated
 
 struct PlayOptions {
   bool HighlightSameSymbol = true;  // shade the cells that hold the focused cell's symbol

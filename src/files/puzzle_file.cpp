@@ -1,5 +1,6 @@
 #include "files/puzzle_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -53,7 +54,7 @@ qsizetype TextStart(const QByteArray& head) {
 }
 
 QString EmptyFileReason() {
-  return QStringLiteral("the file is empty");
+  return QCoreApplication::translate("PuzzleFile", "the file is empty");
 }
 
 PuzzleRead ParseSudLayout(const QByteArray& head, int cellCount) {
@@ -73,10 +74,12 @@ PuzzleRead ParseRowLayout(const QByteArray& head, int cellCount) {
   for (int row = 0; row < side; ++row) {
     const std::optional<Line> line = NextLine(head, &pos);
     if (!line) {
-      return Failed(row == 0 ? EmptyFileReason()
-                             : QStringLiteral("the file ends after %1 of the %2 rows of the puzzle")
-                                   .arg(row)
-                                   .arg(side));
+      return Failed(row == 0
+                        ? EmptyFileReason()
+                        : QCoreApplication::translate(
+                              "PuzzleFile", "the file ends after %1 of the %2 rows of the puzzle")
+                              .arg(row)
+                              .arg(side));
     }
     if (!HasLength(*line, 2 * side - 1)) return Illegal();
     for (int column = 0; column < side; ++column) {
@@ -100,8 +103,10 @@ PuzzleRead ParsePuzzleText(const QByteArray& head, bool sudLayout, int cellCount
 PuzzleRead ReadPuzzleFile(const QString& path, int cellCount) {
   // Opening a FIFO or a device for reading may wait for a writer forever: refuse them unopened.
   const QFileInfo info(path);
-  if (info.isDir()) return Failed(QStringLiteral("it is a folder, not a file"));
-  if (info.exists() && !info.isFile()) return Failed(QStringLiteral("it is not a regular file"));
+  if (info.isDir())
+    return Failed(QCoreApplication::translate("PuzzleFile", "it is a folder, not a file"));
+  if (info.exists() && !info.isFile())
+    return Failed(QCoreApplication::translate("PuzzleFile", "it is not a regular file"));
 
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Failed(file.errorString());
@@ -111,7 +116,7 @@ PuzzleRead ReadPuzzleFile(const QString& path, int cellCount) {
 }
 
 QString SavePathFor(const QString& fileName) {
-  const QLatin1String extension(".sud");
+  const QLatin1String extension(".sud");  // untranslated
   if (fileName.right(extension.size()).toLower() == extension) return fileName;
   return fileName + extension;
 }
@@ -129,10 +134,12 @@ SaveOutcome WritePuzzleFile(const QString& path, const QString& cells) {
   const QByteArray bytes = PuzzleFileText(cells);
   const qint64 written = file.write(bytes);
   if (written != bytes.size()) {
-    const QString reason = written < 0 ? file.errorString()
-                                       : QStringLiteral("only %1 of its %2 bytes could be written")
-                                             .arg(written)
-                                             .arg(bytes.size());
+    const QString reason =
+        written < 0
+            ? file.errorString()
+            : QCoreApplication::translate("PuzzleFile", "only %1 of its %2 bytes could be written")
+                  .arg(written)
+                  .arg(bytes.size());
     file.cancelWriting();
     file.commit();  // discards the temporary file
     return {false, reason};

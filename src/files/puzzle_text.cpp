@@ -1,5 +1,6 @@
 #include "files/puzzle_text.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 namespace norvane {
@@ -23,7 +24,7 @@ QString NamedCharacter(const QString& line, qsizetype i) {
   if (line[i].isHighSurrogate() && i + 1 < line.size() && line[i + 1].isLowSurrogate())
     code = QChar::surrogateToUcs4(line[i], line[i + 1]);
   if (QChar::isPrint(code)) return QStringLiteral("\"%1\"").arg(QString::fromUcs4(&code, 1));
-  return QStringLiteral("the character U+%1")
+  return QCoreApplication::translate("PuzzleText", "the character U+%1")
       .arg(QString::number(code, 16).toUpper().rightJustified(4, QLatin1Char('0')));
 }
 
@@ -66,25 +67,30 @@ QStringList CellLines(const QString& text, QString& bad) {
 
 PastedPuzzle ReadPastedPuzzle(const QString& text) {
   if (text.size() > kPastedTextLimit) {
-    return Failure(QStringLiteral("It is too long to be a puzzle: %1 characters, more than %2.")
+    return Failure(QCoreApplication::translate(
+                       "PuzzleText", "It is too long to be a puzzle: %1 characters, more than %2.")
                        .arg(text.size())
                        .arg(kPastedTextLimit));
   }
   QString bad;
   const QStringList lines = CellLines(WithoutByteOrderMark(text), bad);
   if (!bad.isEmpty())
-    return Failure(QStringLiteral("It holds %1, which is neither a digit nor a dot.").arg(bad));
-  if (lines.isEmpty()) return Failure(QStringLiteral("It holds no cells."));
+    return Failure(QCoreApplication::translate("PuzzleText",
+                                               "It holds %1, which is neither a digit nor a dot.")
+                       .arg(bad));
+  if (lines.isEmpty())
+    return Failure(QCoreApplication::translate("PuzzleText", "It holds no cells."));
   if (lines.size() == 1) {
     if (lines[0].size() == kCellCount) return {true, lines[0], QString()};
-    return Failure(QStringLiteral("Its one line holds %1 cells, not %2.")
+    return Failure(QCoreApplication::translate("PuzzleText", "Its one line holds %1 cells, not %2.")
                        .arg(lines[0].size())
                        .arg(kCellCount));
   }
   if (lines.size() != kGridSize) {
-    return Failure(QStringLiteral("It holds %1 lines of cells, not 1 or %2.")
-                       .arg(lines.size())
-                       .arg(kGridSize));
+    return Failure(
+        QCoreApplication::translate("PuzzleText", "It holds %1 lines of cells, not 1 or %2.")
+            .arg(lines.size())
+            .arg(kGridSize));
   }
   for (int row = 0; row < kGridSize; ++row) {
     if (lines[row].size() != kGridSize) {

@@ -1,5 +1,6 @@
 #include "files/records_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ std::optional<QByteArray> ReadBytes(const QString& path, QString* reason) {
   const QFileInfo info(path);
   if (!info.exists() && !info.isSymLink()) return std::nullopt;
   if (!info.exists()) {
-    *reason = QStringLiteral("it is a link to nothing");
+    *reason = QCoreApplication::translate("RecordsFile", "it is a link to nothing");
     return std::nullopt;
   }
   return LoadSmallFile(path, kRecordsFileLimit, reason);
@@ -31,18 +32,22 @@ RecordsFileLoad SetAside(const QString& path, const QString& what) {
   RecordsFileLoad load;
   QString error;
   const std::optional<QString> aside = SetRecordsFileAside(path, &error);
-  const QString head = QStringLiteral("The statistics file \"%1\" %2.").arg(Shown(path), what);
   if (aside) {
-    load.message = head + QStringLiteral(
-                              " It was renamed to \"%1\" and the statistics start "
-                              "afresh.")
-                              .arg(Shown(*aside));
+    //: %1 and %3 are file paths; %2 says what is wrong with the file, such as "could not be
+    //: read: ..." or "is damaged: ...".
+    load.message = QCoreApplication::translate("RecordsFile",
+                                               "The statistics file \"%1\" %2. It was renamed to "
+                                               "\"%3\" and the statistics start afresh.")
+                       .arg(Shown(path), what, Shown(*aside));
   } else {
     load.mayWrite = false;
-    load.message = head + QStringLiteral(
-                              " It could not be renamed (%1), so it is left as it is "
-                              "and the statistics of this session will not be saved.")
-                              .arg(error);
+    //: %1 is a file path; %2 says what is wrong with the file, such as "could not be read:
+    //: ..." or "is damaged: ..."; %3 is why it could not be renamed.
+    load.message = QCoreApplication::translate(
+                       "RecordsFile",
+                       "The statistics file \"%1\" %2. It could not be renamed (%3), so it is left "
+                       "as it is and the statistics of this session will not be saved.")
+                       .arg(Shown(path), what, error);
   }
   return load;
 }
@@ -59,11 +64,16 @@ RecordsFileLoad LoadRecordsFile(const QString& path,
   std::optional<QByteArray> bytes = ReadBytes(path, &reason);
   if (!bytes) {
     if (reason.isEmpty()) return {};
-    return SetAside(path, QStringLiteral("could not be read: %1").arg(reason));
+    //: Completes "The statistics file ... %2."; %1 is the reason.
+    return SetAside(
+        path, QCoreApplication::translate("RecordsFile", "could not be read: %1").arg(reason));
   }
   if (!accept(*bytes)) {
-    return SetAside(path, QStringLiteral("is damaged: it holds no statistics this program can "
-                                         "read"));
+    //: Completes "The statistics file ... %2.".
+    return SetAside(
+        path, QCoreApplication::translate("RecordsFile",
+                                          "is damaged: it holds no statistics this program can "
+                                          "read"));
   }
   RecordsFileLoad load;
   load.bytes = std::move(bytes);
@@ -74,7 +84,10 @@ RecordsFileLoad LoadRecordsFile(const QString& path,
 std::optional<QString> SaveRecordsFile(const QString& path, const QByteArray& bytes) {
   QString error;
   if (SaveKeptGameFile(path, bytes, &error)) return std::nullopt;
-  return QStringLiteral("The statistics could not be saved to \"%1\": %2.").arg(Shown(path), error);
+  //: %1 is a file path, %2 the reason.
+  return QCoreApplication::translate("RecordsFile",
+                                     "The statistics could not be saved to \"%1\": %2.")
+      .arg(Shown(path), error);
 }
 
 std::optional<QString> SetRecordsFileAside(const QString& path, QString* error) {

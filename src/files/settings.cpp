@@ -45,9 +45,9 @@ Settings ReadSettings(const QString& iniPath) {
   const std::optional<IniFile> ini = ReadIniFile(iniPath);
   const Settings defaults;
   Settings s;
-  s.SudBackCol = ReadColour(ini, "SudBackCol", defaults.SudBackCol);
-  s.SudFontCol = ReadColour(ini, "SudFontCol", defaults.SudFontCol);
-  s.SudSqrCol = ReadColour(ini, "SudSqrCol", defaults.SudSqrCol);
+  s.SudBackCol = ReadColour(ini, "SudBackCol", defaults.SudBackCol);  // untranslated
+  s.SudFontCol = ReadColour(ini, "SudFontCol", defaults.SudFontCol);  // untranslated
+  s.SudSqrCol = ReadColour(ini, "SudSqrCol", defaults.SudSqrCol);     // untranslated
   const QString flag =
       IniValue(ini, QString::fromLatin1(kSettingsSection), QStringLiteral("NoAlphaBlending"),
                QString::number(defaults.NoAlphaBlending), kFlagReadLength);

@@ -10,8 +10,8 @@
 
 namespace norvane {
 
-inline constexpr char kSettingsSection[] = "Setting";
-inline constexpr char kSettingsFileName[] = "SuDoku.ini";
+inline constexpr char kSettingsSection[] = "Setting";      // untranslated
+inline constexpr char kSettingsFileName[] = "SuDoku.ini";  // untranslated
 
 struct Settings {
   std::uint32_t SudBackCol = 16777215;  // grid box background: white

@@ -44,14 +44,16 @@ QString UserDocumentsFolder() {
 }
 
 QString MissingIniText(const QString& iniPath) {
-  return QStringLiteral("Norvane failed to create the file ") + iniPath + QLatin1Char('\n') +
-         QStringLiteral(
-             "This file is required by the program for saving settings and registration "
-             "information") +
+  return QCoreApplication::translate("Startup", "Norvane failed to create the file %1")
+             .arg(iniPath) +
          QLatin1Char('\n') +
-         QStringLiteral(
-             "Please create an empty text file and save it as SuDoku.ini in the applications "
-             "folder then restart the program.");
+         QCoreApplication::translate("Startup",
+                                     "This file is required by the program for saving settings "
+                                     "and registration information") +
+         QLatin1Char('\n') +
+         QCoreApplication::translate("Startup",
+                                     "Please create an empty text file and save it as SuDoku.ini "
+                                     "in the applications folder then restart the program.");
 }
 
 std::optional<StartupResult> RunStartup(const QString& folder, const StartupHooks& hooks) {

@@ -1,5 +1,6 @@
 #include "game/game_records.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <utility>
@@ -8,8 +9,10 @@ namespace norvane {
 
 namespace {
 
+// The names of the categories in the records file.
 const char* const kCategoryKeys[kRecordCategoryCount] = {
-    "level-1", "level-2", "level-3", "level-4", "level-5", "level-6", "level-7", "daily", "other"};
+    "level-1", "level-2", "level-3", "level-4", "level-5",  // untranslated
+    "level-6", "level-7", "daily",   "other"};              // untranslated
 
 PlayedGame Played(const QDateTime& ended, GameOutcome outcome, const SessionRecord& session) {
   return PlayedGame{ended, outcome, std::clamp<qint64>(session.elapsedMs, 0, kRecordTimeLimit),
@@ -32,11 +35,12 @@ std::optional<RecordCategory> CategoryByKey(const QString& key) {
 QString CategoryTitle(RecordCategory category) {
   switch (category) {
     case RecordCategory::kDaily:
-      return QStringLiteral("Today's puzzle");
+      return QCoreApplication::translate("GameRecords", "Today's puzzle");
     case RecordCategory::kOther:
-      return QStringLiteral("Other");
+      return QCoreApplication::translate("GameRecords", "Other");
     default:
-      return QStringLiteral("Level %1").arg(CategoryIndex(category) + 1);
+      return QCoreApplication::translate("GameRecords", "Level %1")
+          .arg(CategoryIndex(category) + 1);
   }
 }
 

@@ -6,12 +6,6 @@
 namespace norvane {
 namespace {
 
-constexpr char kContext[] = "HintGrades";
-
-QString Tr(const char* text) {
-  return QCoreApplication::translate(kContext, text);
-}
-
 // A cell's row and column, from 1; nothing for a number outside the grid.
 struct CellPlace {
   int row = 0;
@@ -40,14 +34,16 @@ bool KnownPlace(const HintClue& clue, int gridSize) {
 QString PlaceText(const HintClue& clue, int gridSize) {
   switch (clue.unit) {
     case 'R':
-      return Tr("row %1").arg(clue.index);
+      return QCoreApplication::translate("HintGrades", "row %1").arg(clue.index);
     case 'C':
-      return Tr("column %1").arg(clue.index);
+      return QCoreApplication::translate("HintGrades", "column %1").arg(clue.index);
     case 'B':
-      return Tr("block %1").arg(clue.index);
+      return QCoreApplication::translate("HintGrades", "block %1").arg(clue.index);
     default: {
       const CellPlace cell = PlaceOfCell(clue.index, gridSize);
-      return Tr("row %1 column %2").arg(cell.row).arg(cell.column);
+      return QCoreApplication::translate("HintGrades", "row %1 column %2")
+          .arg(cell.row)
+          .arg(cell.column);
     }
   }
 }
@@ -82,14 +78,16 @@ QString HintWhereText(const HintClue& clue, int gridSize) {
   if (!KnownPlace(clue, gridSize)) return {};
   switch (clue.unit) {
     case 'R':
-      return Tr("Look at row %1").arg(clue.index);
+      return QCoreApplication::translate("HintGrades", "Look at row %1").arg(clue.index);
     case 'C':
-      return Tr("Look at column %1").arg(clue.index);
+      return QCoreApplication::translate("HintGrades", "Look at column %1").arg(clue.index);
     case 'B':
-      return Tr("Look at block %1").arg(clue.index);
+      return QCoreApplication::translate("HintGrades", "Look at block %1").arg(clue.index);
     default: {
       const CellPlace cell = PlaceOfCell(clue.index, gridSize);
-      return Tr("Look at row %1 column %2").arg(cell.row).arg(cell.column);
+      return QCoreApplication::translate("HintGrades", "Look at row %1 column %2")
+          .arg(cell.row)
+          .arg(cell.column);
     }
   }
 }
@@ -97,7 +95,7 @@ QString HintWhereText(const HintClue& clue, int gridSize) {
 QString HintTechniqueText(const HintClue& clue, int gridSize) {
   const char* sentence = TechniqueSentence(clue.technique);
   if (sentence == nullptr || !KnownPlace(clue, gridSize)) return {};
-  return Tr(sentence).arg(PlaceText(clue, gridSize));
+  return QCoreApplication::translate("HintGrades", sentence).arg(PlaceText(clue, gridSize));
 }
 
 int HintClueCell(const HintClue& clue, int gridSize) {

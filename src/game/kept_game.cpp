@@ -11,14 +11,15 @@ namespace norvane {
 
 namespace {
 
-const QByteArray kMagicLine = "NorvaneGame 2";
-const QByteArray kFirstMagicLine = "NorvaneGame 1";
-const QList<QByteArray> kKeys = {"symbols", "inks",  "notes", "givens", "reset", "level",
-                                 "elapsed", "clock", "hints", "checks", "solver"};
-const QList<QByteArray> kFirstKeys = {"symbols", "inks",    "notes", "givens",
-                                      "level",   "elapsed", "hints"};
-const QList<QByteArray> kClockWords = {"none", "running", "stopped"};
-const QList<QByteArray> kSolverWords = {"player", "program"};
+const QByteArray kMagicLine = "NorvaneGame 2";       // untranslated
+const QByteArray kFirstMagicLine = "NorvaneGame 1";  // untranslated
+const QList<QByteArray> kKeys =
+    QByteArrayLiteral("symbols inks notes givens reset level elapsed clock hints checks solver")
+        .split(' ');
+const QList<QByteArray> kFirstKeys =
+    QByteArrayLiteral("symbols inks notes givens level elapsed hints").split(' ');
+const QList<QByteArray> kClockWords = {"none", "running", "stopped"};  // untranslated
+const QList<QByteArray> kSolverWords = {"player", "program"};          // untranslated
 
 QByteArray ClockWord(const SessionRecord& session) {
   if (!session.started) return kClockWords[0];
@@ -124,13 +125,13 @@ std::optional<QString> ReadLevel(const QByteArray& value) {
 std::optional<PuzzleState> ReadState(const QMap<QByteArray, QByteArray>& fields, int blockSize) {
   const int count = blockSize * blockSize * blockSize * blockSize;
   PuzzleState state;
-  const auto symbols = ReadGrid(fields["symbols"], blockSize);
-  const auto givens = ReadGrid(fields["givens"], blockSize);
+  const auto symbols = ReadGrid(fields["symbols"], blockSize);  // untranslated
+  const auto givens = ReadGrid(fields["givens"], blockSize);    // untranslated
   // Version 1 kept one grid for the puzzle and for Reset.
-  const auto reset = ReadGrid(fields.value("reset", fields["givens"]), blockSize);
-  const auto inks = ReadInks(fields["inks"], count);
-  const auto notes = ReadNotes(fields["notes"], count, blockSize * blockSize);
-  const auto level = ReadLevel(fields["level"]);
+  const auto reset = ReadGrid(fields.value("reset", fields["givens"]), blockSize);  // untranslated
+  const auto inks = ReadInks(fields["inks"], count);                                // untranslated
+  const auto notes = ReadNotes(fields["notes"], count, blockSize * blockSize);      // untranslated
+  const auto level = ReadLevel(fields["level"]);                                    // untranslated
   if (!symbols || !givens || !reset || !inks || !notes || !level) return std::nullopt;
   state = {*symbols, *inks, *notes, *givens, *reset, *level};
   for (int k = 1; k <= count; ++k) {
@@ -142,19 +143,19 @@ std::optional<PuzzleState> ReadState(const QMap<QByteArray, QByteArray>& fields,
 // A version 1 game's clock ran unless its grid was solved.
 std::optional<SessionRecord> ReadFirstSession(const QMap<QByteArray, QByteArray>& fields,
                                               const PuzzleState& state, int blockSize) {
-  const auto elapsed = ReadNumber(fields["elapsed"], 10, kKeptElapsedLimit);
-  const auto hints = ReadNumber(fields["hints"], 10, kKeptHintsLimit);
+  const auto elapsed = ReadNumber(fields["elapsed"], 10, kKeptElapsedLimit);  // untranslated
+  const auto hints = ReadNumber(fields["hints"], 10, kKeptHintsLimit);        // untranslated
   if (!elapsed || !hints) return std::nullopt;
   return SessionRecord{*elapsed, true, IsSolvedGrid(state, blockSize), static_cast<int>(*hints),
                        0,        false};
 }
 
 std::optional<SessionRecord> ReadSession(const QMap<QByteArray, QByteArray>& fields) {
-  const auto elapsed = ReadNumber(fields["elapsed"], 10, kKeptElapsedLimit);
-  const auto hints = ReadNumber(fields["hints"], 10, kKeptHintsLimit);
-  const auto checks = ReadNumber(fields["checks"], 10, kKeptHintsLimit);
-  const qsizetype clock = kClockWords.indexOf(fields["clock"]);
-  const qsizetype solver = kSolverWords.indexOf(fields["solver"]);
+  const auto elapsed = ReadNumber(fields["elapsed"], 10, kKeptElapsedLimit);  // untranslated
+  const auto hints = ReadNumber(fields["hints"], 10, kKeptHintsLimit);        // untranslated
+  const auto checks = ReadNumber(fields["checks"], 10, kKeptHintsLimit);      // untranslated
+  const qsizetype clock = kClockWords.indexOf(fields["clock"]);               // untranslated
+  const qsizetype solver = kSolverWords.indexOf(fields["solver"]);            // untranslated
   if (!elapsed || !hints || !checks || clock < 0 || solver < 0) return std::nullopt;
   return SessionRecord{
       *elapsed,   clock > 0, clock == 2, static_cast<int>(*hints), static_cast<int>(*checks),
@@ -166,18 +167,18 @@ std::optional<SessionRecord> ReadSession(const QMap<QByteArray, QByteArray>& fie
 QByteArray WriteKeptGame(const KeptGame& game) {
   const PuzzleState& s = game.state;
   QByteArray text = kMagicLine + '\n';
-  text += "symbols " + s.symbols.toLatin1() + '\n';
-  text += "inks " + InksText(s.inks) + '\n';
-  text += "notes " + NotesText(s.notes) + '\n';
-  text += "givens " + s.givens.toLatin1() + '\n';
-  text += "reset " + s.reset.toLatin1() + '\n';
-  text += "level " + s.level.toUtf8() + '\n';
+  text += "symbols " + s.symbols.toLatin1() + '\n';  // untranslated
+  text += "inks " + InksText(s.inks) + '\n';         // untranslated
+  text += "notes " + NotesText(s.notes) + '\n';      // untranslated
+  text += "givens " + s.givens.toLatin1() + '\n';    // untranslated
+  text += "reset " + s.reset.toLatin1() + '\n';      // untranslated
+  text += "level " + s.level.toUtf8() + '\n';        // untranslated
   const SessionRecord& session = game.session;
-  text += "elapsed " + QByteArray::number(session.elapsedMs) + '\n';
-  text += "clock " + ClockWord(session) + '\n';
-  text += "hints " + QByteArray::number(session.hints) + '\n';
-  text += "checks " + QByteArray::number(session.checks) + '\n';
-  text += "solver " + kSolverWords[session.programSolved ? 1 : 0] + '\n';
+  text += "elapsed " + QByteArray::number(session.elapsedMs) + '\n';       // untranslated
+  text += "clock " + ClockWord(session) + '\n';                            // untranslated
+  text += "hints " + QByteArray::number(session.hints) + '\n';             // untranslated
+  text += "checks " + QByteArray::number(session.checks) + '\n';           // untranslated
+  text += "solver " + kSolverWords[session.programSolved ? 1 : 0] + '\n';  // untranslated
   return text;
 }
 

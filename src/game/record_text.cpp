@@ -8,8 +8,8 @@ namespace norvane {
 
 namespace {
 
-const QByteArray kMagicLine = "NorvaneRecords 1";
-const std::array<QByteArray, 3> kOutcomeWords = {"player", "program", "abandoned"};
+const QByteArray kMagicLine = "NorvaneRecords 1";                                    // untranslated
+const std::array<QByteArray, 3> kOutcomeWords = {"player", "program", "abandoned"};  // untranslated
 constexpr qsizetype kTimeLength = 20;  // "2026-12-17T23:15:00Z"
 constexpr qsizetype kDateLength = 10;  // "2026-12-17"
 
@@ -22,7 +22,7 @@ QByteArray DateText(const QDate& date) {
 }
 
 QByteArray CategoryLine(RecordCategory category, const CategoryRecord& r) {
-  QByteArray line = "category " + QByteArray(CategoryKey(category));
+  QByteArray line = QByteArrayLiteral("category ") + QByteArray(CategoryKey(category));
   for (const qint64 n :
        {qint64{r.started}, qint64{r.player}, qint64{r.program}, qint64{r.abandoned}, r.hints}) {
     line += ' ' + QByteArray::number(n);
@@ -31,8 +31,8 @@ QByteArray CategoryLine(RecordCategory category, const CategoryRecord& r) {
 }
 
 QByteArray GameLine(RecordCategory category, const PlayedGame& game) {
-  return "game " + QByteArray(CategoryKey(category)) + ' ' + TimeText(game.ended) + ' ' +
-         kOutcomeWords[static_cast<std::size_t>(game.outcome)] + ' ' +
+  return QByteArrayLiteral("game ") + QByteArray(CategoryKey(category)) + ' ' +
+         TimeText(game.ended) + ' ' + kOutcomeWords[static_cast<std::size_t>(game.outcome)] + ' ' +
          QByteArray::number(game.elapsedMs) + ' ' + QByteArray::number(game.hints) + '\n';
 }
 
@@ -44,14 +44,15 @@ QByteArray DaysLines(const std::set<QDate>& dates) {
     const QDate first = *date;
     qint64 length = 1;
     for (++date; date != dates.end() && first.addDays(length) == *date; ++date) ++length;
-    text += "days " + DateText(first) + ' ' + QByteArray::number(length) + '\n';
+    text += QByteArrayLiteral("days ") + DateText(first) + ' ' + QByteArray::number(length) + '\n';
   }
   return text;
 }
 
 QByteArray OpenLine(const OpenGame& open) {
-  return "open " + QByteArray(CategoryKey(open.category)) + ' ' + TimeText(open.started) + ' ' +
-         DateText(open.dailyDate) + ' ' + open.puzzle.toLatin1() + '\n';
+  return QByteArrayLiteral("open ") + QByteArray(CategoryKey(open.category)) + ' ' +
+         TimeText(open.started) + ' ' + DateText(open.dailyDate) + ' ' + open.puzzle.toLatin1() +
+         '\n';
 }
 
 // --- Reading ------------------------------------------------------------------------------------
@@ -109,7 +110,7 @@ class Lines {
 };
 
 bool ReadCategoryLine(Lines& lines, RecordCategory category, CategoryRecord* record) {
-  const auto fields = lines.Take("category", 7);
+  const auto fields = lines.Take("category", 7);  // untranslated
   if (!fields || ReadCategory((*fields)[0]) != category) return false;
   std::array<qint64, 4> counts{};
   for (std::size_t i = 0; i < counts.size(); ++i) {
@@ -132,8 +133,8 @@ bool ReadCategoryLine(Lines& lines, RecordCategory category, CategoryRecord* rec
 // The "game" lines, grouped by category in order.
 bool ReadGameLines(Lines& lines, RecordsData* records) {
   int lowest = 0;
-  while (lines.NextIs("game")) {
-    const auto fields = lines.Take("game", 5);
+  while (lines.NextIs("game")) {                // untranslated
+    const auto fields = lines.Take("game", 5);  // untranslated
     if (!fields) return false;
     const auto category = ReadCategory((*fields)[0]);
     const auto ended = ReadTime((*fields)[1]);
@@ -152,9 +153,9 @@ bool ReadGameLines(Lines& lines, RecordsData* records) {
 }
 
 bool ReadDaysLines(Lines& lines, std::set<QDate>* dates) {
-  QDate end;  // the last date of the run before
-  while (lines.NextIs("days")) {
-    const auto fields = lines.Take("days", 2);
+  QDate end;                                    // the last date of the run before
+  while (lines.NextIs("days")) {                // untranslated
+    const auto fields = lines.Take("days", 2);  // untranslated
     if (!fields) return false;
     const auto first = ReadDate((*fields)[0]);
     const qint64 room = kRecordDaysLimit - static_cast<qint64>(dates->size());
@@ -172,7 +173,7 @@ bool ReadDaysLines(Lines& lines, std::set<QDate>* dates) {
 
 bool ReadOpenLine(Lines& lines, std::optional<OpenGame>* open) {
   if (lines.AtEnd()) return true;
-  const auto fields = lines.Take("open", 4);
+  const auto fields = lines.Take("open", 4);  // untranslated
   if (!fields) return false;
   const auto category = ReadCategory((*fields)[0]);
   const auto started = ReadTime((*fields)[1]);

@@ -1,5 +1,6 @@
 #include "paper/booklet_pages.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPagedPaintDevice>
 #include <QPainter>
@@ -56,8 +57,9 @@ void DrawCaption(QPainter& painter, const QRectF& box, const QString& text, doub
 
 void PaintPage(QPainter& painter, const QRectF& area, double upp, const BookletPage& page,
                const std::vector<BookletPuzzle>& puzzles, int perPage) {
-  DrawPageTitle(painter, area, QString::fromLatin1(page.solutions ? kSolutionsTitle : kPaperTitle),
-                upp);
+  const QString title = page.solutions ? QCoreApplication::translate("Booklet", kSolutionsTitle)
+                                       : QString::fromLatin1(kPaperTitle);
+  DrawPageTitle(painter, area, title, upp);
   const QList<QRectF> boxes =
       BookletGridBoxes(area, upp, page.solutions ? kSolutionsPerPage : perPage);
   for (std::size_t slot = 0; slot < page.puzzles.size(); ++slot) {
@@ -107,8 +109,11 @@ QList<QRectF> BookletGridBoxes(const QRectF& area, double upp, int perPage) {
 }
 
 QString BookletCaption(const BookletPuzzle& puzzle, int number, bool solution) {
-  if (solution) return QStringLiteral("Solution %1").arg(number);
-  return QStringLiteral("Puzzle %1 - Level %2").arg(number).arg(puzzle.level);
+  if (solution) return QCoreApplication::translate("Booklet", "Solution %1").arg(number);
+  //: %1 is the puzzle's number in the booklet, %2 its level.
+  return QCoreApplication::translate("Booklet", "Puzzle %1 - Level %2")
+      .arg(number)
+      .arg(puzzle.level);
 }
 
 bool PaintBooklet(QPagedPaintDevice& device, const std::vector<BookletPuzzle>& puzzles,

@@ -21,7 +21,8 @@ class QPagedPaintDevice;
 namespace norvane {
 
 inline constexpr int kSolutionsPerPage = 12;
-inline constexpr char kSolutionsTitle[] = "Solutions";
+// The title of the pages of solutions, shown through translation.
+inline constexpr char kSolutionsTitle[] = QT_TRANSLATE_NOOP("Booklet", "Solutions");
 
 // One page: which puzzles it shows (indexes into the booklet's puzzles), and how.
 struct BookletPage {

@@ -1,6 +1,7 @@
 #include "paper/pdf_file.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QPdfWriter>
 #include <QSaveFile>
 
@@ -40,7 +41,7 @@ std::optional<QString> WritePdfFile(const QString& path,
     writer.setTitle(QStringLiteral("SuDoku"));
     painted = paint(writer);
   }
-  if (!painted) return QStringLiteral("The pages could not be drawn.");
+  if (!painted) return QCoreApplication::translate("PrintFailure", "The pages could not be drawn.");
   return SaveWhole(path, buffer.data());
 }
 

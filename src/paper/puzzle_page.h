@@ -26,7 +26,8 @@ class QRectF;
 
 namespace norvane {
 
-inline constexpr char kPaperTitle[] = "SuDoku";
+// The pages' title, the game's name in every language.
+inline constexpr char kPaperTitle[] = "SuDoku";    // untranslated
 inline constexpr double kPageMarginPoints = 36;    // half an inch all round
 inline constexpr double kPuzzleHeaderPoints = 60;  // above the puzzle's grid
 inline constexpr double kLevelPoints = 14;         // the type of the level line

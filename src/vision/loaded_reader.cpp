@@ -42,7 +42,8 @@ const ReaderEntry* Load(QString& error) {
   QMutexLocker lock(&state.mutex);
   if (state.entry) return state.entry;
   QStringList paths = state.path.isEmpty() ? Candidates() : QStringList{state.path};
-  QString reason = QStringLiteral("%1 was not found").arg(QLatin1String(kReaderModuleName));
+  QString reason = QCoreApplication::translate("PictureReader", "%1 was not found")
+                       .arg(QLatin1String(kReaderModuleName));
   for (const QString& path : paths) {
     if (!QFileInfo(path).isFile()) continue;
     auto library = std::make_unique<QLibrary>(path);
@@ -54,7 +55,9 @@ const ReaderEntry* Load(QString& error) {
     const ReaderEntry* entry = function();
     if (!entry || entry->version != kReaderEntryVersion ||
         entry->sizeOfOutcome != static_cast<int>(sizeof(ReadOutcome))) {
-      reason = QStringLiteral("%1 belongs to another version of Norvane").arg(path);
+      reason =
+          QCoreApplication::translate("PictureReader", "%1 belongs to another version of Norvane")
+              .arg(path);
       library->unload();
       continue;
     }
@@ -63,7 +66,9 @@ const ReaderEntry* Load(QString& error) {
     return entry;
   }
   // Not kept: a module put in place later is found on the next reading.
-  error = QStringLiteral("The picture reader could not be loaded: %1.").arg(reason);
+  error =
+      QCoreApplication::translate("PictureReader", "The picture reader could not be loaded: %1.")
+          .arg(reason);
   return nullptr;
 }
 

@@ -10,7 +10,7 @@
 
 namespace norvane::vision {
 
-inline constexpr char kReaderModuleName[] = "libnorvane-vision.so";
+inline constexpr char kReaderModuleName[] = "libnorvane-vision.so";  // untranslated
 
 // Tests that do not run beside the module name it here, before the first reading.
 void SetReaderModulePath(const QString& path);

@@ -5,6 +5,7 @@
 #include "vision/picture_reader.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
@@ -27,22 +28,26 @@ ReadOutcome Failure(const QString& error) {
 }  // namespace
 
 ReadOutcome ReadPictureBytes(const QByteArray& bytes) {
-  if (bytes.isEmpty()) return Failure(QStringLiteral("The file is empty."));
+  if (bytes.isEmpty())
+    return Failure(QCoreApplication::translate("PictureReader", "The file is empty."));
   QBuffer buffer;
   buffer.setData(bytes);
   buffer.open(QIODevice::ReadOnly);
   QImageReader reader(&buffer);
   reader.setAllocationLimit(kAllocationLimitMb);
   if (!reader.canRead()) {
-    return Failure(
-        QStringLiteral("It is not a picture in a format Norvane reads (PNG, JPEG, BMP, "
-                       "TIFF or WebP)."));
+    return Failure(QCoreApplication::translate(
+        "PictureReader",
+        "It is not a picture in a format Norvane reads (PNG, JPEG, BMP, "
+        "TIFF or WebP)."));
   }
   const QSize size = reader.size();
   if (size.isValid()) {
     if (static_cast<long long>(size.width()) * size.height() > kMaxPicturePixels) {
-      return Failure(QStringLiteral("The picture is too large: %1 x %2 pixels (at most %3 million "
-                                    "pixels are read).")
+      return Failure(QCoreApplication::translate(
+                         "PictureReader",
+                         "The picture is too large: %1 x %2 pixels (at most %3 million "
+                         "pixels are read).")
                          .arg(size.width())
                          .arg(size.height())
                          .arg(kMaxPicturePixels / 1'000'000));
@@ -63,7 +68,9 @@ ReadOutcome ReadPictureBytes(const QByteArray& bytes) {
   }
   QImage picture;
   if (!reader.read(&picture)) {
-    return Failure(QStringLiteral("The picture cannot be decoded: %1.").arg(reader.errorString()));
+    return Failure(
+        QCoreApplication::translate("PictureReader", "The picture cannot be decoded: %1.")
+            .arg(reader.errorString()));
   }
   return ReadPicture(picture);
 }
@@ -71,12 +78,13 @@ ReadOutcome ReadPictureBytes(const QByteArray& bytes) {
 ReadOutcome ReadPictureFile(const QString& path) {
   const QFileInfo info(path);
   if (info.exists() && !info.isFile()) {
-    return Failure(QStringLiteral("It is not a file."));
+    return Failure(QCoreApplication::translate("PictureReader", "It is not a file."));
   }
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return Failure(file.errorString() + QLatin1Char('.'));
   if (file.size() > kMaxFileBytes) {
-    return Failure(QStringLiteral("The file is too large to be a picture Norvane reads."));
+    return Failure(QCoreApplication::translate(
+        "PictureReader", "The file is too large to be a picture Norvane reads."));
   }
   const QByteArray bytes = file.readAll();
   if (file.error() != QFileDevice::NoError) return Failure(file.errorString() + QLatin1Char('.'));

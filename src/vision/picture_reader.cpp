@@ -8,6 +8,7 @@
 #include "vision/digit_classifier.h"
 #include "vision/grid_finder.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <opencv2/imgproc.hpp>
@@ -178,12 +179,15 @@ int WorkingShorterSide(QSize size) {
 
 QString SizeRefusal(QSize size) {
   if (std::min(size.width(), size.height()) < kMinPictureSide) {
-    return QStringLiteral("The picture is too small to hold a readable grid: %1 x %2 pixels.")
+    return QCoreApplication::translate(
+               "PictureReader", "The picture is too small to hold a readable grid: %1 x %2 pixels.")
         .arg(size.width())
         .arg(size.height());
   }
   if (WorkingShorterSide(size) < kMinPictureSide) {
-    return QStringLiteral("The picture is too narrow to hold a readable grid: %1 x %2 pixels.")
+    return QCoreApplication::translate(
+               "PictureReader",
+               "The picture is too narrow to hold a readable grid: %1 x %2 pixels.")
         .arg(size.width())
         .arg(size.height());
   }
@@ -196,11 +200,13 @@ ReadOutcome ReadGrid(const QImage& picture) {
   ReadOutcome outcome;
   const GridSearch search = FindGrid(WorkingGray(picture));
   if (search.result == GridSearch::Result::NotNineByNine) {
-    outcome.error = QStringLiteral("The grid in the picture is not a 9 x 9 grid.");
+    outcome.error = QCoreApplication::translate("PictureReader",
+                                                "The grid in the picture is not a 9 x 9 grid.");
     return outcome;
   }
   if (search.result == GridSearch::Result::NoGrid) {
-    outcome.error = QStringLiteral("No 9 x 9 grid was found in the picture.");
+    outcome.error =
+        QCoreApplication::translate("PictureReader", "No 9 x 9 grid was found in the picture.");
     return outcome;
   }
   const std::array<CutCell, 81> cut = Cut(search);
@@ -225,7 +231,7 @@ ReadOutcome ReadGrid(const QImage& picture) {
 ReadOutcome ReadPicture(const QImage& picture) {
   ReadOutcome outcome;
   if (picture.isNull()) {
-    outcome.error = QStringLiteral("The picture is empty.");
+    outcome.error = QCoreApplication::translate("PictureReader", "The picture is empty.");
     return outcome;
   }
   outcome.error = SizeRefusal(picture.size());
@@ -235,10 +241,12 @@ ReadOutcome ReadPicture(const QImage& picture) {
   try {
     return ReadGrid(picture);
   } catch (const std::bad_alloc&) {
-    outcome.error = QStringLiteral("There is not enough memory to read the picture.");
+    outcome.error = QCoreApplication::translate("PictureReader",
+                                                "There is not enough memory to read the picture.");
   } catch (const cv::Exception& failure) {
-    outcome.error = QStringLiteral("The picture could not be read: %1.")
-                        .arg(QString::fromStdString(failure.msg).trimmed());
+    outcome.error =
+        QCoreApplication::translate("PictureReader", "The picture could not be read: %1.")
+            .arg(QString::fromStdString(failure.msg).trimmed());
   }
   return outcome;
 }

@@ -30,9 +30,10 @@ std::vector<int> PictureReading::UncertainCells() const {
 }
 
 bool LooksLikePicture(const QByteArray& head) {
-  return head.startsWith("\x89PNG\r\n\x1a\n") || head.startsWith("\xff\xd8\xff") ||
-         head.startsWith("BM") || head.startsWith("II*\0") || head.startsWith("MM\0*") ||
-         (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP");
+  return head.startsWith("\x89PNG\r\n\x1a\n") ||                      // untranslated
+         head.startsWith("\xff\xd8\xff") || head.startsWith("BM") ||  // untranslated
+         head.startsWith("II*\0") || head.startsWith("MM\0*") ||      // untranslated
+         (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP");       // untranslated
 }
 
 }  // namespace norvane::vision

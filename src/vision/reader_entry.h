@@ -10,7 +10,7 @@ namespace norvane::vision {
 // Changes whenever ReaderEntry or the types it passes change, so that a module of another
 // build is refused rather than called.
 inline constexpr int kReaderEntryVersion = 1;
-inline constexpr char kReaderEntrySymbol[] = "norvane_vision_reader_entry";
+inline constexpr char kReaderEntrySymbol[] = "norvane_vision_reader_entry";  // untranslated
 
 struct ReaderEntry {
   int version = kReaderEntryVersion;
