@@ -19,6 +19,10 @@ const QString kPackageRelsNs =
 const QString kPictureUri =
     QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/picture");
 const QString kImageRelId = QStringLiteral("rId1");
+const QString kRelationshipsType =
+    QStringLiteral("application/vnd.openxmlformats-package.relationships+xml");
+const QString kMainPartType = QStringLiteral(
+    "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml");
 
 // Writes one element with the given attributes (name, value pairs) and no content.
 void Empty(QXmlStreamWriter& xml, const QString& name,
@@ -49,7 +53,8 @@ QByteArray RelationshipsXml(const QString& id, const QString& type, const QStrin
   return Part([&](QXmlStreamWriter& xml) {
     xml.writeStartElement(QStringLiteral("Relationships"));
     xml.writeDefaultNamespace(kPackageRelsNs);
-    Empty(xml, QStringLiteral("Relationship"), {{"Id", id}, {"Type", type}, {"Target", target}});
+    Empty(xml, QStringLiteral("Relationship"),
+          {{"Id", id}, {"Type", type}, {"Target", target}});  // untranslated
     xml.writeEndElement();
   });
 }
@@ -59,8 +64,8 @@ template <typename Properties, typename Content>
 void WriteCentredRun(QXmlStreamWriter& xml, Properties runProperties, Content content) {
   xml.writeStartElement(QStringLiteral("w:p"));
   xml.writeStartElement(QStringLiteral("w:pPr"));
-  Empty(xml, QStringLiteral("w:jc"), {{"w:val", "center"}});
-  xml.writeEndElement();  // w:pPr
+  Empty(xml, QStringLiteral("w:jc"), {{"w:val", "center"}});  // untranslated
+  xml.writeEndElement();                                      // w:pPr
   xml.writeStartElement(QStringLiteral("w:r"));
   xml.writeStartElement(QStringLiteral("w:rPr"));
   runProperties();
@@ -78,9 +83,9 @@ void WriteTitleParagraph(QXmlStreamWriter& xml, const QString& title) {
         // Run properties in the schema's order: b, bCs, ..., sz, szCs, ..., u.
         Empty(xml, QStringLiteral("w:b"));
         Empty(xml, QStringLiteral("w:bCs"));
-        Empty(xml, QStringLiteral("w:sz"), {{"w:val", size}});
-        Empty(xml, QStringLiteral("w:szCs"), {{"w:val", size}});
-        Empty(xml, QStringLiteral("w:u"), {{"w:val", "single"}});
+        Empty(xml, QStringLiteral("w:sz"), {{"w:val", size}});     // untranslated
+        Empty(xml, QStringLiteral("w:szCs"), {{"w:val", size}});   // untranslated
+        Empty(xml, QStringLiteral("w:u"), {{"w:val", "single"}});  // untranslated
       },
       [&] {
         xml.writeStartElement(QStringLiteral("w:t"));
@@ -96,11 +101,11 @@ void WriteTitleParagraph(QXmlStreamWriter& xml, const QString& title) {
 void WritePicture(QXmlStreamWriter& xml, const QString& cx, const QString& cy) {
   xml.writeStartElement(QStringLiteral("pic:pic"));
   xml.writeStartElement(QStringLiteral("pic:nvPicPr"));
-  Empty(xml, QStringLiteral("pic:cNvPr"), {{"id", "0"}, {"name", "image1.png"}});
+  Empty(xml, QStringLiteral("pic:cNvPr"), {{"id", "0"}, {"name", "image1.png"}});  // untranslated
   Empty(xml, QStringLiteral("pic:cNvPicPr"));
   xml.writeEndElement();  // pic:nvPicPr
   xml.writeStartElement(QStringLiteral("pic:blipFill"));
-  Empty(xml, QStringLiteral("a:blip"), {{"r:embed", kImageRelId}});
+  Empty(xml, QStringLiteral("a:blip"), {{"r:embed", kImageRelId}});  // untranslated
   xml.writeStartElement(QStringLiteral("a:stretch"));
   Empty(xml, QStringLiteral("a:fillRect"));
   xml.writeEndElement();  // a:stretch
@@ -108,8 +113,8 @@ void WritePicture(QXmlStreamWriter& xml, const QString& cx, const QString& cy) {
   xml.writeStartElement(QStringLiteral("pic:spPr"));
   xml.writeStartElement(QStringLiteral("a:xfrm"));
   Empty(xml, QStringLiteral("a:off"), {{"x", "0"}, {"y", "0"}});
-  Empty(xml, QStringLiteral("a:ext"), {{"cx", cx}, {"cy", cy}});
-  xml.writeEndElement();  // a:xfrm
+  Empty(xml, QStringLiteral("a:ext"), {{"cx", cx}, {"cy", cy}});  // untranslated
+  xml.writeEndElement();                                          // a:xfrm
   xml.writeStartElement(QStringLiteral("a:prstGeom"));
   xml.writeAttribute(QStringLiteral("prst"), QStringLiteral("rect"));
   Empty(xml, QStringLiteral("a:avLst"));
@@ -117,12 +122,12 @@ void WritePicture(QXmlStreamWriter& xml, const QString& cx, const QString& cy) {
   xml.writeStartElement(QStringLiteral("a:ln"));
   xml.writeAttribute(QStringLiteral("w"), QString::number(DocxDocument::kPictureBorderEmu));
   xml.writeStartElement(QStringLiteral("a:solidFill"));
-  Empty(xml, QStringLiteral("a:srgbClr"), {{"val", "000000"}});
-  xml.writeEndElement();  // a:solidFill
-  Empty(xml, QStringLiteral("a:prstDash"), {{"val", "solid"}});
-  xml.writeEndElement();  // a:ln
-  xml.writeEndElement();  // pic:spPr
-  xml.writeEndElement();  // pic:pic
+  Empty(xml, QStringLiteral("a:srgbClr"), {{"val", "000000"}});  // untranslated
+  xml.writeEndElement();                                         // a:solidFill
+  Empty(xml, QStringLiteral("a:prstDash"), {{"val", "solid"}});  // untranslated
+  xml.writeEndElement();                                         // a:ln
+  xml.writeEndElement();                                         // pic:spPr
+  xml.writeEndElement();                                         // pic:pic
 }
 
 void WritePictureParagraph(QXmlStreamWriter& xml, QSize pixels) {
@@ -133,22 +138,24 @@ void WritePictureParagraph(QXmlStreamWriter& xml, QSize pixels) {
   WriteCentredRun(
       xml,
       [&] {
-        Empty(xml, QStringLiteral("w:sz"), {{"w:val", size}});
-        Empty(xml, QStringLiteral("w:szCs"), {{"w:val", size}});
+        Empty(xml, QStringLiteral("w:sz"), {{"w:val", size}});    // untranslated
+        Empty(xml, QStringLiteral("w:szCs"), {{"w:val", size}});  // untranslated
       },
       [&] {
         xml.writeStartElement(QStringLiteral("w:drawing"));
         xml.writeStartElement(QStringLiteral("wp:inline"));
-        for (const char* side : {"distT", "distB", "distL", "distR"})
+        for (const char* side : {"distT", "distB", "distL", "distR"})  // untranslated
           xml.writeAttribute(QLatin1String(side), QStringLiteral("0"));
-        Empty(xml, QStringLiteral("wp:extent"), {{"cx", cx}, {"cy", cy}});
+        Empty(xml, QStringLiteral("wp:extent"), {{"cx", cx}, {"cy", cy}});  // untranslated
         // Room for the half of the border line that lies outside the picture.
         Empty(xml, QStringLiteral("wp:effectExtent"),
               {{"l", border}, {"t", border}, {"r", border}, {"b", border}});
-        Empty(xml, QStringLiteral("wp:docPr"), {{"id", "1"}, {"name", "Picture 1"}});
+        Empty(xml, QStringLiteral("wp:docPr"),
+              {{"id", "1"}, {"name", "Picture 1"}});  // untranslated
         xml.writeStartElement(QStringLiteral("wp:cNvGraphicFramePr"));
-        Empty(xml, QStringLiteral("a:graphicFrameLocks"), {{"noChangeAspect", "1"}});
-        xml.writeEndElement();  // wp:cNvGraphicFramePr
+        Empty(xml, QStringLiteral("a:graphicFrameLocks"),
+              {{"noChangeAspect", "1"}});  // untranslated
+        xml.writeEndElement();             // wp:cNvGraphicFramePr
         xml.writeStartElement(QStringLiteral("a:graphic"));
         xml.writeStartElement(QStringLiteral("a:graphicData"));
         xml.writeAttribute(QStringLiteral("uri"), kPictureUri);
@@ -168,26 +175,26 @@ void WriteSection(QXmlStreamWriter& xml, PaperSize paper) {
   Empty(xml, QStringLiteral("w:pgSz"),
         {{"w:w", QString::number(page.width())},
          {"w:h", QString::number(page.height())},
-         {"w:orient", "portrait"}});
+         {"w:orient", "portrait"}});  // untranslated
   Empty(xml, QStringLiteral("w:pgMar"),
-        {{"w:top", margin},
-         {"w:right", margin},
-         {"w:bottom", margin},
-         {"w:left", margin},
-         {"w:header", "720"},
-         {"w:footer", "720"},
-         {"w:gutter", "0"}});
+        {{"w:top", margin},     // untranslated
+         {"w:right", margin},   // untranslated
+         {"w:bottom", margin},  // untranslated
+         {"w:left", margin},    // untranslated
+         {"w:header", "720"},   // untranslated
+         {"w:footer", "720"},   // untranslated
+         {"w:gutter", "0"}});   // untranslated
   xml.writeStartElement(QStringLiteral("w:pgBorders"));
   xml.writeAttribute(QStringLiteral("w:offsetFrom"), QStringLiteral("page"));
-  for (const char* side : {"w:top", "w:left", "w:bottom", "w:right"})
+  for (const char* side : {"w:top", "w:left", "w:bottom", "w:right"})  // untranslated
     Empty(xml, QLatin1String(side),
-          {{"w:val", "single"},
-           {"w:sz", QString::number(DocxDocument::kPageBorderEighths)},
-           {"w:space", "24"},
-           {"w:color", "auto"}});
-  xml.writeEndElement();  // w:pgBorders
-  Empty(xml, QStringLiteral("w:cols"), {{"w:space", "720"}});
-  xml.writeEndElement();  // w:sectPr
+          {{"w:val", "single"},                                          // untranslated
+           {"w:sz", QString::number(DocxDocument::kPageBorderEighths)},  // untranslated
+           {"w:space", "24"},                                            // untranslated
+           {"w:color", "auto"}});                                        // untranslated
+  xml.writeEndElement();                                                 // w:pgBorders
+  Empty(xml, QStringLiteral("w:cols"), {{"w:space", "720"}});            // untranslated
+  xml.writeEndElement();                                                 // w:sectPr
 }
 
 }  // namespace
@@ -207,17 +214,20 @@ void DocxDocument::AddTitle(const QString& text) {
 
 bool DocxDocument::AddPicture(const QImage& picture) {
   if (picture.isNull()) return false;
+  // A picture with a device pixel ratio keeps its size on the page and stores the finer pixels.
+  const qreal ratio = picture.devicePixelRatio();
+  const int dotsPerMeter = qRound(3780 * ratio);  // 96 pixels per inch at ratio 1
   QImage stored = picture;
   stored.setDevicePixelRatio(1.0);
-  stored.setDotsPerMeterX(3780);  // 96 pixels per inch, the size the document gives it
-  stored.setDotsPerMeterY(3780);
+  stored.setDotsPerMeterX(dotsPerMeter);
+  stored.setDotsPerMeterY(dotsPerMeter);
   QByteArray png;
   QBuffer buffer(&png);
   buffer.open(QIODevice::WriteOnly);
-  QImageWriter writer(&buffer, "png");
+  QImageWriter writer(&buffer, "png");  // untranslated
   if (!writer.write(stored)) return false;
   png_ = png;
-  pictureSize_ = picture.size();
+  pictureSize_ = picture.deviceIndependentSize().toSize();
   return true;
 }
 
@@ -227,26 +237,25 @@ QByteArray DocxDocument::ContentTypesXml() const {
     xml.writeDefaultNamespace(
         QStringLiteral("http://schemas.openxmlformats.org/package/2006/content-types"));
     Empty(xml, QStringLiteral("Default"),
-          {{"Extension", "rels"},
-           {"ContentType", "application/vnd.openxmlformats-package.relationships+xml"}});
+          {{"Extension", "rels"}, {"ContentType", kRelationshipsType}});  // untranslated
     Empty(xml, QStringLiteral("Default"),
-          {{"Extension", "xml"}, {"ContentType", "application/xml"}});
-    Empty(xml, QStringLiteral("Default"), {{"Extension", "png"}, {"ContentType", "image/png"}});
+          {{"Extension", "xml"}, {"ContentType", "application/xml"}});  // untranslated
+    Empty(xml, QStringLiteral("Default"),
+          {{"Extension", "png"}, {"ContentType", "image/png"}});  // untranslated
     Empty(xml, QStringLiteral("Override"),
-          {{"PartName", "/word/document.xml"},
-           {"ContentType",
-            "application/vnd.openxmlformats-officedocument.wordprocessingml.document.main+xml"}});
+          {{"PartName", "/word/document.xml"}, {"ContentType", kMainPartType}});  // untranslated
     xml.writeEndElement();
   });
 }
 
 QByteArray DocxDocument::PackageRelationshipsXml() const {
-  return RelationshipsXml(QStringLiteral("rId1"), kRelsNs + "/officeDocument",
+  return RelationshipsXml(QStringLiteral("rId1"), kRelsNs + "/officeDocument",  // untranslated
                           QStringLiteral("word/document.xml"));
 }
 
 QByteArray DocxDocument::DocumentRelationshipsXml() const {
-  return RelationshipsXml(kImageRelId, kRelsNs + "/image", QStringLiteral("media/image1.png"));
+  return RelationshipsXml(kImageRelId, kRelsNs + QStringLiteral("/image"),
+                          QStringLiteral("media/image1.png"));
 }
 
 QByteArray DocxDocument::DocumentXml() const {
@@ -255,9 +264,10 @@ QByteArray DocxDocument::DocumentXml() const {
     const QString drawing = QStringLiteral("http://schemas.openxmlformats.org/drawingml/2006/");
     xml.writeAttribute(QStringLiteral("xmlns:w"), kMainNs);
     xml.writeAttribute(QStringLiteral("xmlns:r"), kRelsNs);
-    xml.writeAttribute(QStringLiteral("xmlns:wp"), drawing + "wordprocessingDrawing");
-    xml.writeAttribute(QStringLiteral("xmlns:a"), drawing + "main");
-    xml.writeAttribute(QStringLiteral("xmlns:pic"), drawing + "picture");
+    xml.writeAttribute(QStringLiteral("xmlns:wp"),
+                       drawing + "wordprocessingDrawing");                 // untranslated
+    xml.writeAttribute(QStringLiteral("xmlns:a"), drawing + "main");       // untranslated
+    xml.writeAttribute(QStringLiteral("xmlns:pic"), drawing + "picture");  // untranslated
     xml.writeStartElement(QStringLiteral("w:body"));
     WriteTitleParagraph(xml, title_);
     if (!png_.isEmpty()) WritePictureParagraph(xml, pictureSize_);

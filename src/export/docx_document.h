@@ -44,7 +44,8 @@ class DocxDocument {
   void AddTitle(const QString& text);
   // The second paragraph: picture centred, inline at its pixel size, stored in the document as
   // PNG, framed by a single solid black half-point line. False, with nothing added, when the
-  // picture is null or cannot be encoded.
+  // picture is null or cannot be encoded. A picture with a device pixel ratio above 1 keeps the
+  // size of its logical pixels on the page and stores all its pixels.
   bool AddPicture(const QImage& picture);
 
   // --- Reading ------------------------------------------------------------------------------

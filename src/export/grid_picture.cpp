@@ -2,6 +2,9 @@
 
 #include <QRegion>
 #include <QWidget>
+#include <cmath>
+
+#include "export/scalable_box.h"
 
 namespace norvane {
 
@@ -22,9 +25,20 @@ QImage CaptureArea(QWidget* source, int x, int y, int width, int height) {
   return image;
 }
 
-QImage GridPicture(QWidget* p1, QWidget* focusSink) {
+// A box shown at another scale is laid out at the picture's scale for it and put back after it.
+QImage GridPicture(QWidget* p1, QWidget* focusSink, double ratio) {
   if (focusSink) focusSink->setFocus(Qt::OtherFocusReason);
-  return CaptureArea(p1, 0, 0, p1->width() - 5, p1->height() - 5);
+  auto* box = dynamic_cast<ScalableBox*>(p1);
+  if (box == nullptr) ratio = 1.0;
+  const double shown = box != nullptr ? box->Scale() : 1.0;
+  if (shown != ratio) box->LayOut(ratio);
+  const auto cut = [ratio](int side) {
+    return static_cast<int>(std::lround((side / ratio - 5) * ratio));
+  };
+  QImage picture = CaptureArea(p1, 0, 0, cut(p1->width()), cut(p1->height()));
+  if (shown != ratio) box->LayOut(shown);
+  picture.setDevicePixelRatio(ratio);
+  return picture;
 }
 
 }  // namespace norvane

@@ -18,7 +18,10 @@ QImage CaptureArea(QWidget* source, int x, int y, int width, int height);
 
 // The grid box's picture for the clipboard and the document: focusSink (when not null) takes
 // the keyboard focus first, so that no cell shows a caret or a focus mark; then
-// CaptureArea(p1, 0, 0, p1->width() - 5, p1->height() - 5). Precondition: p1 is not null.
-QImage GridPicture(QWidget* p1, QWidget* focusSink);
+// CaptureArea(p1, 0, 0, p1->width() - 5, p1->height() - 5), taken at 100 % when p1 is a
+// ScalableBox shown at another scale. Precondition: p1 is not null.
+// With a ratio above 1, a ScalableBox is laid out at that scale for the picture, which holds
+// ratio times the pixels each way and carries the ratio (the same size in logical pixels).
+QImage GridPicture(QWidget* p1, QWidget* focusSink, double ratio = 1.0);
 
 }  // namespace norvane

@@ -7,6 +7,7 @@
 
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 namespace norvane {
 
@@ -14,6 +15,8 @@ inline constexpr int kGridBoxFirstCell = 10;
 inline constexpr int kGridBoxCell = 45;
 inline constexpr int kGridBoxBlockGap = 10;
 inline constexpr int kGridBoxSymbolPixels = 35;  // 26.25 point at 96 dpi
+// The side of the square box of a 9 x 9 grid.
+inline constexpr int kGridBoxSide = 9 * kGridBoxCell + 35;
 
 // Arial, or Liberation Sans (its metric twin) where Arial is not installed; the caller sets the
 // size and the weight.

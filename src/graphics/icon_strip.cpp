@@ -1,6 +1,7 @@
 #include "graphics/icon_strip.h"
 
 #include <QPainter>
+#include <cmath>
 
 namespace norvane {
 namespace {
@@ -31,20 +32,25 @@ QPen RoundPen(QColor colour, qreal width) {
   return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 }
 
-QImage DrawIconStrip(std::span<const IconPainter> painters, int size, const StripEdges& edges) {
-  QImage drawn(size * static_cast<int>(painters.size()), size, QImage::Format_ARGB32);
+QImage DrawIconStrip(std::span<const IconPainter> painters, int size, const StripEdges& edges,
+                     qreal ratio) {
+  const int side = static_cast<int>(std::lround(size * ratio));
+  QImage drawn(side * static_cast<int>(painters.size()), side, QImage::Format_ARGB32);
   drawn.fill(Qt::transparent);
   QPainter p(&drawn);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   for (std::size_t i = 0; i < painters.size(); ++i) {
     p.save();
-    p.translate(static_cast<int>(i) * size, 0);
+    p.translate(static_cast<int>(i) * side, 0);
+    p.scale(side / static_cast<qreal>(size), side / static_cast<qreal>(size));
     painters[i](p);
     p.restore();
   }
   p.end();
-  return Flatten(drawn, edges);
+  QImage strip = Flatten(drawn, edges);
+  strip.setDevicePixelRatio(ratio);
+  return strip;
 }
 
 QImage CutIcon(const QImage& strip, int number, int size, QColor background) {

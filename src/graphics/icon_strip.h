@@ -31,8 +31,11 @@ struct StripEdges {
 };
 
 // An RGB32 strip of painters.size() pictures, each drawn anti-aliased on transparency by its
-// painter and then flattened as edges says.
-QImage DrawIconStrip(std::span<const IconPainter> painters, int size, const StripEdges& edges);
+// painter and then flattened as edges says. With a ratio above 1 the pictures are drawn with
+// ratio times the pixels each way, and the image carries that device pixel ratio: size stays
+// the pictures' side in logical pixels.
+QImage DrawIconStrip(std::span<const IconPainter> painters, int size, const StripEdges& edges,
+                     qreal ratio = 1.0);
 
 // Picture number (from 1) of a strip of size x size pictures, with the key colour replaced by
 // background.

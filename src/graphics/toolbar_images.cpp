@@ -164,8 +164,8 @@ constexpr std::array<IconPainter, kToolbarIconCount> kPainters = {
 }  // namespace
 
 // The soft edges of the pictures are laid on the toolbar's middle tone.
-QImage ToolbarStrip() {
-  return DrawIconStrip(kPainters, kToolbarIconSize, {QColor(178, 203, 241), 1});
+QImage ToolbarStrip(qreal ratio) {
+  return DrawIconStrip(kPainters, kToolbarIconSize, {QColor(178, 203, 241), 1}, ratio);
 }
 
 QImage ProgramIcon(int size) {

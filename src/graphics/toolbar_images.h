@@ -10,7 +10,8 @@ namespace norvane {
 inline constexpr int kToolbarIconSize = 48;
 inline constexpr int kToolbarIconCount = 10;
 
-QImage ToolbarStrip();
+// ratio: the device pixel ratio it is drawn for (the image carries it; see DrawIconStrip).
+QImage ToolbarStrip(qreal ratio = 1.0);
 
 // The window icon: a small grid with a few symbols.
 QImage ProgramIcon(int size);

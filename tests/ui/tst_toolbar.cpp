@@ -210,7 +210,7 @@ void TestToolbar::createButtonPopsUpLevels() {
 void TestToolbar::menuCaptions() {
   QStringList bar;
   for (QAction* a : window_->menuBar()->actions()) bar << a->text();
-  QCOMPARE(bar, (QStringList{"SuDoku", "Edit", "Play", "About..."}));
+  QCOMPARE(bar, (QStringList{"SuDoku", "Edit", "Play", "View", "About..."}));
   QMenu* file = window_->menuBar()->actions().first()->menu();
   QStringList fileItems;
   for (QAction* a : file->actions()) fileItems << (a->isSeparator() ? "-" : a->text());

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QToolTip>
+#include <cmath>
 
 namespace norvane {
 namespace {
@@ -137,6 +138,8 @@ ToolbarControl::ToolbarControl(QWidget* parent) : QWidget(parent) {
 void ToolbarControl::BuildToolbar(const QImage& image, QColor maskColor, int iconSize,
                                   const QString& formatMask) {
   const QImage strip = Transparent(image, maskColor);
+  const qreal ratio = image.devicePixelRatio();
+  const int side = static_cast<int>(std::lround(iconSize * ratio));  // in the image's pixels
   buttons_.clear();
   separators_.clear();
   int x = 0;
@@ -149,7 +152,8 @@ void ToolbarControl::BuildToolbar(const QImage& image, QColor maskColor, int ico
     Button b;
     const int n = static_cast<int>(buttons_.size());
     b.rect = QRect(x, 0, iconSize, iconSize);
-    b.image = strip.copy(n * iconSize, 0, iconSize, iconSize);
+    b.image = strip.copy(n * side, 0, side, side);
+    b.image.setDevicePixelRatio(ratio);
     b.checkType = c.toUpper() == QLatin1Char('C');
     buttons_.push_back(b);
     x += iconSize;

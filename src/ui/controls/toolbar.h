@@ -24,8 +24,9 @@ class ToolbarControl : public QWidget {
  public:
   explicit ToolbarControl(QWidget* parent = nullptr);
 
-  // image holds one iconSize x iconSize picture per button side by side; pixels of maskColor
-  // are transparent. Sizes the control to its buttons.
+  // image holds one iconSize x iconSize picture per button side by side, iconSize in logical
+  // pixels (an image with a device pixel ratio of 2 holds twice as many pixels each way, drawn
+  // at the same size); pixels of maskColor are transparent. Sizes the control to its buttons.
   void BuildToolbar(const QImage& image, QColor maskColor, int iconSize, const QString& formatMask);
   void SetToolTips(const QString& tips);  // one text per button, split at '|'
 

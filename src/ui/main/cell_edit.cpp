@@ -7,12 +7,12 @@
 
 #include "graphics/colours.h"
 #include "graphics/contrast.h"
+#include "ui/main/zoom_layout.h"
 
 namespace norvane {
 namespace {
 
 const QColor kFrameColour(30, 80, 200);
-constexpr int kFrameWidth = 3;
 const QColor kSameSymbolWash(40, 110, 230, 80);
 const QColor kUnitWash(40, 110, 230, 28);
 const QColor kWrongColour(220, 0, 0);
@@ -78,6 +78,7 @@ void CellEdit::FollowCursorRule() {
 void CellEdit::CopySettingsFrom(const CellEdit& cell) {
   setFont(cell.font());
   resize(cell.size());
+  SetScale(cell.scale_);
   text_colour_ = cell.text_colour_;
   back_colour_ = cell.back_colour_;
   ApplyPalette();
@@ -131,23 +132,43 @@ void CellEdit::SetMarkedWrong(bool wrong) {
   update();
 }
 
+void CellEdit::SetScale(double scale) {
+  if (scale == scale_) return;
+  scale_ = scale;
+  const int line = GridLineWidth(scale);
+  setContentsMargins(line, line, line, line);
+  update();
+}
+
 void CellEdit::paintEvent(QPaintEvent* e) {
   QLineEdit::paintEvent(e);
   QPainter p(this);
   PaintHighlight(p);
   if (text().isEmpty() && notes_ != 0) PaintNotes(p);
-  p.setPen(QColor(0, 0, 0));
+  PaintBorderAndFrames(p);
+}
+
+// The border is filled, not stroked, so that it covers whole pixels at any scale and any device
+// pixel ratio; the frames lie inside it, each as wide as FocusFrameWidth.
+void CellEdit::PaintBorderAndFrames(QPainter& p) const {
+  const int line = GridLineWidth(scale_);
+  const QRect r = rect();
+  const QColor black(0, 0, 0);
+  p.fillRect(QRect(r.left(), r.top(), r.width(), line), black);
+  p.fillRect(QRect(r.left(), r.bottom() - line + 1, r.width(), line), black);
+  p.fillRect(QRect(r.left(), r.top(), line, r.height()), black);
+  p.fillRect(QRect(r.right() - line + 1, r.top(), line, r.height()), black);
+  const int frame = FocusFrameWidth(scale_);
   p.setBrush(Qt::NoBrush);
-  p.drawRect(rect().adjusted(0, 0, -1, -1));
-  qreal inset = 2.5;  // the first frame lies inside the border
+  qreal inset = line + frame / 2.0;
   if (wrong_) {
-    p.setPen(QPen(kWrongColour, kFrameWidth));
-    p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
-    inset += kFrameWidth;
+    p.setPen(QPen(kWrongColour, frame));
+    p.drawRect(QRectF(r).adjusted(inset, inset, -inset, -inset));
+    inset += frame;
   }
   if (framed_) {
-    p.setPen(QPen(kFrameColour, kFrameWidth));
-    p.drawRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset));
+    p.setPen(QPen(kFrameColour, frame));
+    p.drawRect(QRectF(r).adjusted(inset, inset, -inset, -inset));
   }
 }
 
@@ -163,7 +184,8 @@ void CellEdit::PaintNotes(QPainter& p) const {
   const auto [quiet, strong] = NoteInksOn(ToQColor(back_colour_));
   QFont small = font();
   small.setPixelSize(std::max(6, height() / 4));
-  const QRectF inner = QRectF(rect()).adjusted(4, 4, -4, -4);  // inside the focus frame
+  const qreal margin = 4 * scale_;  // inside the focus frame
+  const QRectF inner = QRectF(rect()).adjusted(margin, margin, -margin, -margin);
   const qreal w = inner.width() / 3;
   const qreal h = inner.height() / 3;
   for (int digit = 1; digit <= 9; ++digit) {

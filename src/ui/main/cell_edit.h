@@ -37,6 +37,11 @@ class CellEdit : public QLineEdit {
   // Takes over the template's font, size, colours and visibility.
   void CopySettingsFrom(const CellEdit& cell);
 
+  // The scale the grid is drawn at (1 for 100 %): the border line, the frames and the notes'
+  // margins follow it; the window sets the cell's size and its font.
+  void SetScale(double scale);
+  double Scale() const { return scale_; }
+
  signals:
   void RightPressed(int index, QPoint globalPos);
 
@@ -54,6 +59,7 @@ class CellEdit : public QLineEdit {
   bool WantsHiddenCursor() const;
   void PaintNotes(QPainter& p) const;
   void PaintHighlight(QPainter& p) const;
+  void PaintBorderAndFrames(QPainter& p) const;
 
   int index_;
   std::uint32_t text_colour_ = 0;
@@ -64,6 +70,7 @@ class CellEdit : public QLineEdit {
   bool framed_ = false;
   bool wrong_ = false;
   bool cursor_hidden_ = false;
+  double scale_ = 1.0;
 };
 
 }  // namespace norvane

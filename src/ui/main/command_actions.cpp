@@ -1,6 +1,7 @@
 #include "ui/main/command_actions.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QWidget>
 #include <utility>
 
@@ -10,8 +11,10 @@
 namespace norvane {
 namespace {
 
-const char* const kLevelTexts[kLevelCount] = {"1  (Easy)",     "2", "3", "4", "5", "6",
-                                              "7  (Difficult)"};
+// The level names, shared with the booklet dialog's choice of level.
+const char* const kLevelTexts[kLevelCount] = {
+    QT_TRANSLATE_NOOP("Levels", "1  (Easy)"),     "2", "3", "4", "5", "6",
+    QT_TRANSLATE_NOOP("Levels", "7  (Difficult)")};
 
 // The toolbar buttons that run a command; Create New pops up the level menu instead.
 constexpr std::pair<ToolButton, Command> kButtonCommands[] = {
@@ -31,58 +34,74 @@ constexpr std::pair<ToolButton, Command> kButtonCommands[] = {
 CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function<void()> afterEach)
     : QObject(owner), commands_(commands), owner_(owner), after_(std::move(afterEach)) {
   Commands* c = &commands;
-  auto keys = [](std::initializer_list<const char*> texts) {
+  auto keys = [](std::initializer_list<QKeyCombination> combinations) {
     QList<QKeySequence> sequences;
-    for (const char* text : texts) sequences << QKeySequence(QString::fromLatin1(text));
+    for (const QKeyCombination combination : combinations) sequences << QKeySequence(combination);
     return sequences;
   };
-  Add(Command::Open, QStringLiteral("Open..."), "mnufileOpen", keys({"Ctrl+O"}),
+  Add(Command::Open, tr("Open..."), QStringLiteral("mnufileOpen"), keys({Qt::CTRL | Qt::Key_O}),
       [c] { c->Open(); });
-  Add(Command::Save, QStringLiteral("Save as..."), "mnuSaveas", {}, [c] { c->Save(); });
-  Add(Command::Solve, QStringLiteral("Attempt to Solve"), "actSolve", keys({"F8"}),
+  Add(Command::Save, tr("Save as..."), QStringLiteral("mnuSaveas"), {}, [c] { c->Save(); });
+  Add(Command::Solve, tr("Attempt to Solve"), QStringLiteral("actSolve"), keys({Qt::Key_F8}),
       [c] { c->Solve_now(); });
-  Add(Command::Hint, QStringLiteral("Show Hint for solving"), "actHint", keys({"Ctrl+H"}),
-      [c] { c->Show_Hint(); });
-  Add(Command::Reset, QStringLiteral("Reset before solving"), "actReset", keys({"Ctrl+R"}),
-      [c] { c->Reset_Grid(); });
-  Add(Command::Clear, QStringLiteral("Clear the grid"), "actClear", keys({"Ctrl+Shift+Del"}),
-      [c] { c->Clear_Grid(true); });
-  Add(Command::PlayThisPuzzle, QStringLiteral("Play this puzzle"), "mnuPlayThisPuzzle",
-      keys({"Ctrl+L"}), [c] { c->PlayThisPuzzle(); });
-  Add(Command::Quit, QStringLiteral("Quit"), "mnuQuit", keys({"Ctrl+Q"}),
+  Add(Command::Hint, tr("Show Hint for solving"), QStringLiteral("actHint"),
+      keys({Qt::CTRL | Qt::Key_H}), [c] { c->Show_Hint(); });
+  Add(Command::Reset, tr("Reset before solving"), QStringLiteral("actReset"),
+      keys({Qt::CTRL | Qt::Key_R}), [c] { c->Reset_Grid(); });
+  Add(Command::Clear, tr("Clear the grid"), QStringLiteral("actClear"),
+      keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Delete}), [c] { c->Clear_Grid(true); });
+  Add(Command::PlayThisPuzzle, tr("Play this puzzle"), QStringLiteral("mnuPlayThisPuzzle"),
+      keys({Qt::CTRL | Qt::Key_L}), [c] { c->PlayThisPuzzle(); });
+  Add(Command::Quit, tr("Quit"), QStringLiteral("mnuQuit"), keys({Qt::CTRL | Qt::Key_Q}),
       [this] { owner_->close(); });
-  Add(Command::CopyPicture, QStringLiteral("Copy picture to clipboard."), "actCopyPicture", {},
+  Add(Command::CopyPicture, tr("Copy picture to clipboard."), QStringLiteral("actCopyPicture"), {},
       [c] { c->CopyPicture(); });
-  Add(Command::Export, QStringLiteral("Export to MS Word."), "actExport", {}, [c] { c->Export(); });
-  Add(Command::Settings, QStringLiteral("Settings"), "actSettings", {}, [c] { c->ShowSettings(); });
-  Add(Command::About, QStringLiteral("About..."), "mnuHelp", {}, [c] { c->ShowAbout(); });
-  Add(Command::Undo, QStringLiteral("Undo"), "mnuUndo", keys({"Ctrl+Z"}), [c] { c->Undo(); });
-  Add(Command::Redo, QStringLiteral("Redo"), "mnuRedo", keys({"Ctrl+Shift+Z", "Ctrl+Y"}),
-      [c] { c->Redo(); });
-  Add(Command::CopyPuzzle, QStringLiteral("Copy puzzle"), "mnuCopyPuzzle", keys({"Ctrl+Shift+C"}),
-      [c] { c->CopyPuzzle(); });
-  Add(Command::PastePuzzle, QStringLiteral("Paste puzzle"), "mnuPastePuzzle",
-      keys({"Ctrl+Shift+V"}), [c] { c->PastePuzzle(); });
-  Add(Command::FillCandidates, QStringLiteral("Fill in all candidates"), "mnuFillCandidates", {},
-      [c] { c->FillCandidates(); });
-  Add(Command::ClearNotes, QStringLiteral("Clear all notes"), "mnuClearNotes", {},
+  Add(Command::Export, tr("Export to MS Word."), QStringLiteral("actExport"), {},
+      [c] { c->Export(); });
+  Add(Command::Settings, tr("Settings"), QStringLiteral("actSettings"), {},
+      [c] { c->ShowSettings(); });
+  Add(Command::About, tr("About..."), QStringLiteral("mnuHelp"), {}, [c] { c->ShowAbout(); });
+  Add(Command::Undo, tr("Undo"), QStringLiteral("mnuUndo"), keys({Qt::CTRL | Qt::Key_Z}),
+      [c] { c->Undo(); });
+  Add(Command::Redo, tr("Redo"), QStringLiteral("mnuRedo"),
+      keys({Qt::CTRL | Qt::SHIFT | Qt::Key_Z, Qt::CTRL | Qt::Key_Y}), [c] { c->Redo(); });
+  Add(Command::CopyPuzzle, tr("Copy puzzle"), QStringLiteral("mnuCopyPuzzle"),
+      keys({Qt::CTRL | Qt::SHIFT | Qt::Key_C}), [c] { c->CopyPuzzle(); });
+  Add(Command::PastePuzzle, tr("Paste puzzle"), QStringLiteral("mnuPastePuzzle"),
+      keys({Qt::CTRL | Qt::SHIFT | Qt::Key_V}), [c] { c->PastePuzzle(); });
+  Add(Command::FillCandidates, tr("Fill in all candidates"), QStringLiteral("mnuFillCandidates"),
+      {}, [c] { c->FillCandidates(); });
+  Add(Command::ClearNotes, tr("Clear all notes"), QStringLiteral("mnuClearNotes"), {},
       [c] { c->ClearNotes(); });
-  Add(Command::Check, QStringLiteral("Check"), "mnuCheck", keys({"F7"}), [c] { c->Check(); });
-  Add(Command::Print, QStringLiteral("Print..."), "mnuPrint", keys({"Ctrl+P"}),
+  Add(Command::Check, tr("Check"), QStringLiteral("mnuCheck"), keys({Qt::Key_F7}),
+      [c] { c->Check(); });
+  Add(Command::Print, tr("Print..."), QStringLiteral("mnuPrint"), keys({Qt::CTRL | Qt::Key_P}),
       [c] { c->Print(); });
-  Add(Command::ExportPdf, QStringLiteral("Export as PDF..."), "mnuExportPdf",
-      keys({"Ctrl+Shift+E"}), [c] { c->ExportPdf(); });
-  Add(Command::PrintBooklet, QStringLiteral("Print puzzles..."), "mnuPrintBooklet", {},
+  Add(Command::ExportPdf, tr("Export as PDF..."), QStringLiteral("mnuExportPdf"),
+      keys({Qt::CTRL | Qt::SHIFT | Qt::Key_E}), [c] { c->ExportPdf(); });
+  Add(Command::PrintBooklet, tr("Print puzzles..."), QStringLiteral("mnuPrintBooklet"), {},
       [c] { c->PrintBooklet(); });
-  Add(Command::ExplainSolve, QStringLiteral("Explain the solve"), "mnuExplainSolve", keys({"F9"}),
-      [c] { c->ExplainSolve(); });
+  Add(Command::ExplainSolve, tr("Explain the solve"), QStringLiteral("mnuExplainSolve"),
+      keys({Qt::Key_F9}), [c] { c->ExplainSolve(); });
+  AddZoom();
   AddCreateNew(c);
   FollowHistory(commands.Puzzle());
 }
 
+// Ctrl+= is Ctrl++ without the Shift key on keyboards that have the two on one key.
+void CommandActions::AddZoom() {
+  Add(Command::ZoomIn, tr("Zoom In"), QStringLiteral("mnuZoomIn"),
+      {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+      [this] { emit ZoomWanted(1); });
+  Add(Command::ZoomOut, tr("Zoom Out"), QStringLiteral("mnuZoomOut"),
+      {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [this] { emit ZoomWanted(-1); });
+  Add(Command::ActualSize, tr("Actual Size"), QStringLiteral("mnuActualSize"),
+      {QKeySequence(Qt::CTRL | Qt::Key_0)}, [this] { emit ZoomWanted(0); });
+}
+
 void CommandActions::AddCreateNew(Commands* c) {
   for (int i = 0; i < kLevelCount; ++i) {
-    QAction* level = new QAction(QString::fromLatin1(kLevelTexts[i]), owner_);
+    QAction* level = new QAction(QCoreApplication::translate("Levels", kLevelTexts[i]), owner_);
     level->setObjectName(QStringLiteral("mnuLev%1").arg(i));
     level->setData(i);
     connect(level, &QAction::triggered, this, Gated([c, i] { c->CreateNew(i); }));
@@ -95,14 +114,14 @@ void CommandActions::AddCreateNew(Commands* c) {
     connect(practice, &QAction::triggered, this, Gated([c, rung] { c->CreatePractice(rung); }));
     practice_[i] = practice;
   }
-  Add(Command::TodaysPuzzle, QStringLiteral("Today's puzzle"), "mnuTodaysPuzzle", {},
+  Add(Command::TodaysPuzzle, tr("Today's puzzle"), QStringLiteral("mnuTodaysPuzzle"), {},
       [c] { c->CreateToday(); });
 }
 
-void CommandActions::Add(Command command, const QString& text, const char* name,
+void CommandActions::Add(Command command, const QString& text, const QString& name,
                          const QList<QKeySequence>& keys, std::function<void()> run) {
   QAction* action = new QAction(text, owner_);
-  action->setObjectName(QString::fromLatin1(name));
+  action->setObjectName(name);
   action->setShortcuts(keys);
   connect(action, &QAction::triggered, this, Gated(std::move(run)));
   actions_[static_cast<int>(command)] = action;
@@ -132,8 +151,10 @@ void CommandActions::FollowHistory(Game& game) {
     redo->setEnabled(game.CanRedo());
     const QString undoStep = game.UndoText();
     const QString redoStep = game.RedoText();
-    undo->setText(undoStep.isEmpty() ? QStringLiteral("Undo") : QStringLiteral("Undo ") + undoStep);
-    redo->setText(redoStep.isEmpty() ? QStringLiteral("Redo") : QStringLiteral("Redo ") + redoStep);
+    //: %1 names the step Undo would undo, such as "Paste puzzle"
+    undo->setText(undoStep.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undoStep));
+    //: %1 names the step Redo would redo, such as "Paste puzzle"
+    redo->setText(redoStep.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redoStep));
   };
   connect(&game, &Game::HistoryChanged, this, update);
   update();

@@ -28,6 +28,9 @@
 //   PrintBooklet   mnuPrintBooklet  SuDoku
 //   ExplainSolve   mnuExplainSolve  SuDoku                            F9
 //   PlayThisPuzzle mnuPlayThisPuzzle Play                             Ctrl+L
+//   ZoomIn         mnuZoomIn        View                              Ctrl++, Ctrl+=
+//   ZoomOut        mnuZoomOut       View                              Ctrl+-
+//   ActualSize     mnuActualSize    View                              Ctrl+0
 //   Quit           mnuQuit          SuDoku                            Ctrl+Q
 #pragma once
 
@@ -72,6 +75,9 @@ enum class Command {
   ExplainSolve,
   PlayThisPuzzle,
   TodaysPuzzle,
+  ZoomIn,
+  ZoomOut,
+  ActualSize,
   Quit,
 };
 inline constexpr int kCommandCount = static_cast<int>(Command::Quit) + 1;
@@ -92,10 +98,17 @@ class CommandActions : public QObject {
   // level menu, and for a number that is no button.
   QAction* ForButton(int n) const;
 
+ signals:
+  // A zoom command: step 1 zooms in a step, -1 out a step, 0 back to the actual size. The
+  // window owns the zoom.
+  void ZoomWanted(int step);
+
  private:
-  void Add(Command command, const QString& text, const char* name, const QList<QKeySequence>& keys,
-           std::function<void()> run);
+  void Add(Command command, const QString& text, const QString& name,
+           const QList<QKeySequence>& keys, std::function<void()> run);
   std::function<void()> Gated(std::function<void()> run);  // run, then after_, unless busy
+  // The View menu's Zoom In, Zoom Out and Actual Size.
+  void AddZoom();
   void AddCreateNew(Commands* c);  // the levels, the practice rungs and today's puzzle
   void FollowHistory(Game& game);  // Undo and Redo name their step and are enabled when possible
 

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "engine/engine.h"
+#include "export/scalable_box.h"
 #include "files/kept_game_file.h"
 #include "graphics/colours.h"
 #include "graphics/gradient_pane.h"
@@ -22,25 +23,19 @@
 #include "ui/main/command_actions.h"
 #include "ui/main/commands.h"
 #include "ui/main/grid_keys.h"
+#include "ui/main/zoom_layout.h"
 
 namespace norvane {
-namespace {
-
-QFont CellFont() {
-  QFont font = ArialTypeface();
-  font.setPixelSize(kGridBoxSymbolPixels);
-  font.setBold(false);
-  return font;
-}
-
-}  // namespace
 
 frmSOLVER::frmSOLVER(Engine& engine, Creator& creator, const Settings& settings,
                      std::function<void()> initialise, QWidget* parent)
     : QMainWindow(parent), engine_(engine) {
   SetSettings(settings);
   setWindowTitle(QStringLiteral("Norvane"));
-  setWindowIcon(QIcon(QPixmap::fromImage(ProgramIcon(48))));
+  QIcon icon;
+  for (const int side : {16, 24, 32, 48, 64, 96, 128})
+    icon.addPixmap(QPixmap::fromImage(ProgramIcon(side)));
+  setWindowIcon(icon);
   setAttribute(Qt::WA_QuitOnClose);
   setAcceptDrops(true);
   Initialize(initialise);
@@ -53,7 +48,10 @@ frmSOLVER::frmSOLVER(Engine& engine, Creator& creator, const Settings& settings,
   actions_ = new CommandActions(*commands_, this, [this] { AfterCommand(); });
   connect(&game_, &Game::CellChanged, this, &frmSOLVER::DrawCell);
   connect(&game_, &Game::CellChanged, this, &frmSOLVER::Unmark);
-  connect(&game_, &Game::LevelChanged, levLabel_, &QLabel::setText);
+  // The game keeps the label in English, as the records and the kept game read it; the window
+  // shows it in the user's language.
+  connect(&game_, &Game::LevelChanged, levLabel_,
+          [this](const QString& text) { levLabel_->setText(ShownLevel(text)); });
   connect(&game_, &Game::BusyChanged, this, &frmSOLVER::FollowBusy);
   BuildKeeping();
   connect(keys_, &GridKeys::NoteWanted, this,
@@ -114,17 +112,26 @@ void frmSOLVER::BuildStrips() {
   lbprog_->setAttribute(Qt::WA_TranslucentBackground);
   lbprog_->hide();
 
-  levLabel_ = new QLabel(QStringLiteral("Level : "), pg2_);
+  levLabel_ = new QLabel(ShownLevel(QStringLiteral("Level : ")), pg2_);
   levLabel_->resize(97, 13);
   levLabel_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   levLabel_->setAttribute(Qt::WA_TranslucentBackground);
 
   BuildClock();
 
-  p1_ = new QWidget(client_);
+  p1_ = new ScalableBox(client_);
+  p1_->SetLayOut([this](double scale) { PlaceCells(scale); });
   p1_->setAutoFillBackground(true);
+  p1_->installEventFilter(this);  // Ctrl+wheel over the grid zooms
 
   text1_ = new QLineEdit(client_);
+}
+
+QString frmSOLVER::ShownLevel(const QString& label) {
+  const QString english = QStringLiteral("Level : ");
+  if (!label.startsWith(english)) return label;
+  //: %1 is the level's number, or nothing while no level is known
+  return tr("Level : %1").arg(label.mid(english.size()));
 }
 
 void frmSOLVER::SizeCellTemplate() {
@@ -152,11 +159,9 @@ void frmSOLVER::BuildGrid() {
     for (int j = 1; j <= n; ++j) {
       auto* cell = new CellEdit(++index, p1_);
       cell->CopySettingsFrom(*templ);
-      const int left = (j - 1) / block * kGridBoxBlockGap + (w - 1) * (j - 1) + kGridBoxFirstCell;
-      const int top = (i - 1) / block * kGridBoxBlockGap + (h - 1) * (i - 1) + kGridBoxFirstCell;
-      cell->move(left, top);
+      cell->setGeometry(ScaledCellRect(i - 1, j - 1, block, w, scale_));
       cell->setVisible(true);
-      cell->setAccessibleName(QStringLiteral("Row %1, column %2").arg(i).arg(j));
+      cell->setAccessibleName(tr("Row %1, column %2").arg(i).arg(j));
       cell->setAcceptDrops(false);  // a file dropped on a cell goes to the window
       cells_[index] = cell;
       ConnectCell(cell);
@@ -243,6 +248,8 @@ void frmSOLVER::moveEvent(QMoveEvent* e) {
 bool frmSOLVER::eventFilter(QObject* watched, QEvent* e) {
   if (watched == client_ && e->type() == QEvent::Resize) LayoutClient();
   if (DropsInput(watched, e)) return true;
+  if (e->type() == QEvent::Wheel && (watched == p1_ || watched->parent() == p1_) && ZoomWheel(e))
+    return true;
   return QMainWindow::eventFilter(watched, e);
 }
 
@@ -280,6 +287,7 @@ void frmSOLVER::LayoutClient() {
   const int w = client_->width();
   pg1_->setGeometry(0, 0, w, kToolbarStripHeight);
   pg2_->setGeometry(0, client_->height() - kStatusStripHeight, w, kStatusStripHeight);
+  LayOutGrid();
   CentreGridBox();
   PlaceLevelLabel();
   PlaceClock();

@@ -11,6 +11,7 @@
 //   +---------------------------------------------+
 #pragma once
 
+#include <QFont>
 #include <QMainWindow>
 #include <QString>
 #include <array>
@@ -18,6 +19,7 @@
 #include <functional>
 #include <memory>
 
+#include "export/scalable_box.h"
 #include "files/creation_options.h"
 #include "files/play_options.h"
 #include "files/settings.h"
@@ -122,7 +124,17 @@ class frmSOLVER : public QMainWindow, public GridView {
   QLineEdit* Text1() const { return text1_; }
   QAction* Popup(int k) const { return popup_[k]; }  // 0 .. 9
   QMenu* mnuLevel() const { return mnuLevel_; }
+  QMenu* mnuView() const { return mnuView_; }
   Engine& engine() const { return engine_; }
+
+  // --- Zoom (zoom_window.cpp) -------------------------------------------------------------------
+  // The zoom in percent, as the View menu sets it and the settings file keeps it.
+  int Zoom() const { return zoom_; }
+  // The scale the grid is drawn at: the zoom, or less while the window is too small for it.
+  double GridScale() const { return scale_; }
+  // Clamps percent into the steps' range, keeps it in the settings file and sizes a window that
+  // is not maximised so that the grid fits at it.
+  void SetZoom(int percent);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -139,6 +151,8 @@ class frmSOLVER : public QMainWindow, public GridView {
   // Start-up (frmsolver.cpp).
   void Initialize(const std::function<void()>& initialise);
   void BuildStrips();
+  // The game's level label ("Level : 4") in the user's language.
+  static QString ShownLevel(const QString& label);
   void SizeCellTemplate();
   void BuildGrid();
   void Load();
@@ -147,6 +161,15 @@ class frmSOLVER : public QMainWindow, public GridView {
   void PlaceLevelLabel();
   void UpdateMinimumSize();
   void FitOnScreen();
+
+  // Zoom (zoom_window.cpp).
+  void BuildViewMenu();
+  void ApplyZoomFromIni();        // the kept zoom, at start-up
+  void LayOutGrid();              // the cells at the largest scale that fits, up to the zoom
+  void PlaceCells(double scale);  // the cells, their font and the grid box at scale
+  void SizeWindowForZoom();       // the window grown or shrunk around the zoomed grid
+  bool ZoomWheel(QEvent* e);      // Ctrl+wheel over the grid; true when the event was taken
+  QFont CellFont() const;         // the symbols' font at the grid's scale
 
   // Create New (frmsolver_create.cpp): the levels, the practice puzzles, today's puzzle and
   // where new puzzles come from, kept in the settings file.
@@ -214,7 +237,7 @@ class frmSOLVER : public QMainWindow, public GridView {
   GradientPane* client_ = nullptr;
   GradientPane* pg1_ = nullptr;
   QWidget* pg2_ = nullptr;
-  QWidget* p1_ = nullptr;
+  ScalableBox* p1_ = nullptr;
   ToolbarControl* tb1_ = nullptr;
   QProgressBar* prog1_ = nullptr;
   QLabel* lbprog_ = nullptr;
@@ -230,6 +253,11 @@ class frmSOLVER : public QMainWindow, public GridView {
   QMenu* mnuLevel_ = nullptr;
   QMenu* mnuEdit_ = nullptr;
   QMenu* mnuPlay_ = nullptr;
+  QMenu* mnuView_ = nullptr;
+  int zoom_ = 100;
+  double scale_ = 1.0;
+  int wheel_rest_ = 0;  // the wheel's turn not yet counted as a zoom step
+  QFont popup_font_;    // the pop-up's font at 100 %
   PlayOptions play_;
   CreationOptions creation_;
   QAction* fresh_source_ = nullptr;      // Create New > Freshly made puzzles

@@ -18,6 +18,7 @@ void frmSOLVER::ConnectCell(CellEdit* cell) {
           [this, k](const QString& text) { CellEdited(k, text); });
   connect(cell, &CellEdit::RightPressed, this, &frmSOLVER::CellMouseDown);
   keys_->Watch(cell);
+  cell->installEventFilter(this);  // Ctrl+wheel zooms
 }
 
 // The cell shows the model again whatever the verdict: a refused or wiped entry may leave the
@@ -41,10 +42,9 @@ void frmSOLVER::CellMouseDown(int k, QPoint globalPos) {
   }
   popupChecked_ = 0;
   if (PossibleSet.isEmpty()) {
-    ShowPlatformBox(
-        this,
-        {QStringLiteral("You must have made an error.\r\nThere are no possible numbers here."),
-         windowTitle(), BoxIcon::None});
+    ShowPlatformBox(this,
+                    {tr("You must have made an error.\r\nThere are no possible numbers here."),
+                     windowTitle(), BoxIcon::None});
     return;
   }
   const QString alphabet = game_.Alphabet();

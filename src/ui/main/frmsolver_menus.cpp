@@ -1,6 +1,7 @@
 // The menus, the right-click pop-up and the toolbar of the main window. Menu items, toolbar
 // buttons and keys all trigger the commands' actions (see CommandActions).
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -16,7 +17,7 @@ namespace norvane {
 
 void frmSOLVER::BuildMenus() {
   CommandActions& a = *actions_;
-  QMenu* mnufile = menuBar()->addMenu(QStringLiteral("SuDoku"));
+  QMenu* mnufile = menuBar()->addMenu(tr("SuDoku"));
   mnufile->setObjectName(QStringLiteral("mnufile"));
   mnufile->addAction(a.Get(Command::Open));
   mnufile->addSeparator();
@@ -32,13 +33,14 @@ void frmSOLVER::BuildMenus() {
   AddWindowCommand(mnufile, Command::Quit);
   BuildEditMenu();
   BuildPlayMenu();
+  BuildViewMenu();
   menuBar()->addAction(a.Get(Command::About));
 }
 
 // Undo and Redo name the step they would undo or redo ("Undo Solve") and are enabled only when
 // there is one. The menu's keys work anywhere in the window, the cells included (see GridKeys).
 void frmSOLVER::BuildEditMenu() {
-  mnuEdit_ = menuBar()->addMenu(QStringLiteral("Edit"));
+  mnuEdit_ = menuBar()->addMenu(tr("Edit"));
   mnuEdit_->setObjectName(QStringLiteral("mnuEdit"));
   AddWindowCommand(mnuEdit_, Command::Undo);
   AddWindowCommand(mnuEdit_, Command::Redo);
@@ -58,7 +60,7 @@ void frmSOLVER::AddWindowCommand(QMenu* menu, Command command) {
 // Notes, the check, the highlights and the time. The options are checkable and kept in the
 // settings file.
 void frmSOLVER::BuildPlayMenu() {
-  mnuPlay_ = menuBar()->addMenu(QStringLiteral("Play"));
+  mnuPlay_ = menuBar()->addMenu(tr("Play"));
   mnuPlay_->setObjectName(QStringLiteral("mnuPlay"));
   for (const Command grid : {Command::Hint, Command::Solve, Command::Reset, Command::Clear})
     AddWindowCommand(mnuPlay_, grid);
@@ -69,23 +71,23 @@ void frmSOLVER::BuildPlayMenu() {
   mnuPlay_->addSeparator();
   AddWindowCommand(mnuPlay_, Command::Check);
   mnuPlay_->addSeparator();
-  auto option = [this](const QString& text, const char* name, bool PlayOptions::*member) {
+  auto option = [this](const QString& text, const QString& name, bool PlayOptions::*member) {
     QAction* item = mnuPlay_->addAction(text);
-    item->setObjectName(QString::fromLatin1(name));
+    item->setObjectName(name);
     item->setCheckable(true);
     item->setChecked(play_.*member);
     connect(item, &QAction::toggled, this, [this, member](bool on) { SetPlayOption(member, on); });
   };
-  option(QStringLiteral("Highlight the same symbol"), "mnuHighlightSame",
+  option(tr("Highlight the same symbol"), QStringLiteral("mnuHighlightSame"),
          &PlayOptions::HighlightSameSymbol);
-  option(QStringLiteral("Highlight row, column and block"), "mnuHighlightUnits",
+  option(tr("Highlight row, column and block"), QStringLiteral("mnuHighlightUnits"),
          &PlayOptions::HighlightUnits);
-  option(QStringLiteral("Show the time"), "mnuShowTime", &PlayOptions::ShowTime);
-  option(QStringLiteral("Protect the givens"), "mnuProtectGivens", &PlayOptions::ProtectGivens);
-  option(QStringLiteral("Graded hints (where, then how, then the step)"), "mnuGradedHints",
+  option(tr("Show the time"), QStringLiteral("mnuShowTime"), &PlayOptions::ShowTime);
+  option(tr("Protect the givens"), QStringLiteral("mnuProtectGivens"), &PlayOptions::ProtectGivens);
+  option(tr("Graded hints (where, then how, then the step)"), QStringLiteral("mnuGradedHints"),
          &PlayOptions::GradedHints);
   mnuPlay_->addSeparator();
-  QAction* statistics = mnuPlay_->addAction(QStringLiteral("Statistics..."));
+  QAction* statistics = mnuPlay_->addAction(tr("Statistics..."));
   statistics->setObjectName(QStringLiteral("mnuStatistics"));
   connect(statistics, &QAction::triggered, this, &frmSOLVER::ShowStatistics);
 }
@@ -100,12 +102,16 @@ void frmSOLVER::BuildPopup() {
     popup_[k] = item;
     if (k > 0) connect(item, &QAction::triggered, this, [this, k] { PopupClick(k); });
   }
+  popup_font_ = mnuPopup_->font();
 }
 
+// The pictures are drawn for the screen's device pixel ratio, so that they stay sharp on a
+// high-density screen.
 void frmSOLVER::BuildToolbar() {
-  tb1_->BuildToolbar(ToolbarStrip(), QColor(0, 255, 0), kToolbarIconSize,
+  tb1_->BuildToolbar(ToolbarStrip(devicePixelRatioF()), QColor(0, 255, 0), kToolbarIconSize,
                      QString::fromLatin1(kToolbarFormatMask));
-  tb1_->SetToolTips(QString::fromLatin1(kToolbarToolTips));
+  //: the tool tips of the ten toolbar buttons, left to right, each ended by | but the last
+  tb1_->SetToolTips(QCoreApplication::translate("Toolbar", kToolbarToolTips));
   connect(tb1_, &ToolbarControl::ButtonClick, this, &frmSOLVER::OnButtonClick);
   connect(tb1_, &ToolbarControl::ButtonCheck, this, &frmSOLVER::OnButtonCheck);
 }

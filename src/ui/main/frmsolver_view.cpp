@@ -72,6 +72,7 @@ void frmSOLVER::SetIniPath(const QString& path) {
   findChild<QAction*>(QStringLiteral("mnuGradedHints"))->setChecked(play_.GradedHints);
   ApplyPlayOptions();
   LoadCreationOptions();
+  ApplyZoomFromIni();
 }
 
 void frmSOLVER::ApplyPlayOptions() {
@@ -88,9 +89,11 @@ void frmSOLVER::SetPlayOption(bool PlayOptions::*option, bool on) {
   ApplyPlayOptions();
   if (ini_path_.isEmpty()) return;
   if (const auto error = WritePlayOptions(play_, ini_path_)) {
-    ShowPlatformBox(this, {QStringLiteral("The option could not be kept in the settings file:\n") +
-                               ini_path_ + QStringLiteral("\n\n") + *error,
-                           windowTitle(), BoxIcon::Exclamation});
+    //: %1 is the settings file, %2 why it could not be written
+    ShowPlatformBox(
+        this,
+        {tr("The option could not be kept in the settings file:\n%1\n\n%2").arg(ini_path_, *error),
+         windowTitle(), BoxIcon::Exclamation});
   }
 }
 

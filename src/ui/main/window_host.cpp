@@ -1,15 +1,17 @@
 #include "ui/main/window_host.h"
 
 #include <QCoreApplication>
+#include <QWidget>
 
 #include "graphics/colours.h"
 #include "ui/main/grid_view.h"
+#include "graphics/grid_box.h"
 #include "ui/msgbox/msgfrm.h"
 
 namespace norvane {
 namespace {
 
-constexpr int kHintOffset = 22;
+constexpr int kHintOffset = 22;  // into the cell, at 100 %
 constexpr int kBalloonIntensity = 60;
 
 QString FromView(std::string_view text) {
@@ -67,8 +69,12 @@ void WindowHost::ShowClue(int cell, const QString& text) {
 }
 
 void WindowHost::PointAt(BalloonRequest& request, int cell) const {
-  const QPointF at = view_.CellScreenPosition(cell) + QPointF(kHintOffset, kHintOffset);
+  const QWidget* box = view_.GridBox();
+  const double scale = box != nullptr ? box->width() / static_cast<double>(kGridBoxSide) : 1.0;
+  const QPointF at = view_.CellScreenPosition(cell) + QPointF(kHintOffset, kHintOffset) * scale;
   request.x = static_cast<float>(at.x());
+// The offset grows and shrinks with the grid box as drawn, so that the pointer stays inside the
+// cell at any zoom.
   request.y = static_cast<float>(at.y());
 }
 
