@@ -1,5 +1,6 @@
 #include "ui/controls/colour_palette.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -51,29 +52,36 @@ std::uint32_t StandardColour(int row, int column) {
 
 QString ComponentsName(std::uint32_t colour) {
   const QColor c = ToQColor(colour);
-  return QStringLiteral("Red %1, green %2, blue %3").arg(c.red()).arg(c.green()).arg(c.blue());
+  return QCoreApplication::translate("ColourPalette", "Red %1, green %2, blue %3")
+      .arg(c.red())
+      .arg(c.green())
+      .arg(c.blue());
 }
 
 // The desktop colours offered by name, in two columns read row by row.
 const std::pair<QPalette::ColorRole, const char*> kSystemColours[] = {
-    {QPalette::Window, "Window"},
-    {QPalette::WindowText, "Window text"},
-    {QPalette::Button, "Button face"},
-    {QPalette::ButtonText, "Button text"},
-    {QPalette::Light, "Button highlight"},
-    {QPalette::Dark, "Button shadow"},
-    {QPalette::Mid, "Button mid-tone"},
-    {QPalette::Shadow, "Dark shadow"},
-    {QPalette::Base, "Text box"},
-    {QPalette::Text, "Text box text"},
-    {QPalette::Highlight, "Highlight"},
-    {QPalette::HighlightedText, "Highlighted text"},
-    {QPalette::ToolTipBase, "Tool tip"},
-    {QPalette::ToolTipText, "Tool tip text"},
-    {QPalette::Link, "Link"},
-    {QPalette::LinkVisited, "Visited link"},
+    {QPalette::Window, QT_TRANSLATE_NOOP("ColourPalette", "Window")},
+    {QPalette::WindowText, QT_TRANSLATE_NOOP("ColourPalette", "Window text")},
+    {QPalette::Button, QT_TRANSLATE_NOOP("ColourPalette", "Button face")},
+    {QPalette::ButtonText, QT_TRANSLATE_NOOP("ColourPalette", "Button text")},
+    {QPalette::Light, QT_TRANSLATE_NOOP("ColourPalette", "Button highlight")},
+    {QPalette::Dark, QT_TRANSLATE_NOOP("ColourPalette", "Button shadow")},
+    {QPalette::Mid, QT_TRANSLATE_NOOP("ColourPalette", "Button mid-tone")},
+    {QPalette::Shadow, QT_TRANSLATE_NOOP("ColourPalette", "Dark shadow")},
+    {QPalette::Base, QT_TRANSLATE_NOOP("ColourPalette", "Text box")},
+    {QPalette::Text, QT_TRANSLATE_NOOP("ColourPalette", "Text box text")},
+    {QPalette::Highlight, QT_TRANSLATE_NOOP("ColourPalette", "Highlight")},
+    {QPalette::HighlightedText, QT_TRANSLATE_NOOP("ColourPalette", "Highlighted text")},
+    {QPalette::ToolTipBase, QT_TRANSLATE_NOOP("ColourPalette", "Tool tip")},
+    {QPalette::ToolTipText, QT_TRANSLATE_NOOP("ColourPalette", "Tool tip text")},
+    {QPalette::Link, QT_TRANSLATE_NOOP("ColourPalette", "Link")},
+    {QPalette::LinkVisited, QT_TRANSLATE_NOOP("ColourPalette", "Visited link")},
 };
 constexpr int kSystemColumns = 2;
+
+QString SystemColourName(const char* name) {
+  return QCoreApplication::translate("ColourPalette", name);
+}
 
 QRect Inset(const QRect& r, int by) {
   return r.adjusted(by, by, -by, -by);
@@ -91,9 +99,9 @@ void ColourPalette::BuildItems() {
   const QFontMetrics fm = fontMetrics();
   const int lineHeight = fm.height();
   const int rowHeight = lineHeight + 6;
-  int nameWidth = fm.horizontalAdvance(QStringLiteral("Custom..."));
+  int nameWidth = fm.horizontalAdvance(tr("Custom..."));
   for (const auto& entry : kSystemColours) {
-    nameWidth = std::max(nameWidth, fm.horizontalAdvance(QString::fromLatin1(entry.second)));
+    nameWidth = std::max(nameWidth, fm.horizontalAdvance(SystemColourName(entry.second)));
   }
   const int systemColumnWidth = lineHeight + 6 + nameWidth + 10;
   const int cell =
@@ -122,14 +130,12 @@ void ColourPalette::BuildItems() {
   for (const auto& [role, name] : kSystemColours) {
     const QRect rect(kMargin + (index % kSystemColumns) * columnWidth,
                      y + (index / kSystemColumns) * rowHeight, columnWidth, rowHeight);
-    items_.push_back(
-        {Kind::System, QString::fromLatin1(name), FromQColor(desktop.color(role)), rect});
+    items_.push_back({Kind::System, SystemColourName(name), FromQColor(desktop.color(role)), rect});
     ++index;
   }
   y += (index + kSystemColumns - 1) / kSystemColumns * rowHeight + 2 * kGap;
 
-  items_.push_back(
-      {Kind::Custom, QStringLiteral("Custom..."), 0, QRect(kMargin, y, contentWidth, rowHeight)});
+  items_.push_back({Kind::Custom, tr("Custom..."), 0, QRect(kMargin, y, contentWidth, rowHeight)});
   y += rowHeight;
   size_ = QSize(contentWidth + 2 * kMargin, y + kMargin);
 }
@@ -299,9 +305,8 @@ void ColourPalette::paintEvent(QPaintEvent*) {
   headingFont.setBold(true);
   p.setFont(headingFont);
   p.setPen(pal.color(QPalette::Text));
-  p.drawText(standardHeading_, Qt::AlignLeft | Qt::AlignVCenter,
-             QStringLiteral("Standard colours"));
-  p.drawText(systemHeading_, Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("System colours"));
+  p.drawText(standardHeading_, Qt::AlignLeft | Qt::AlignVCenter, tr("Standard colours"));
+  p.drawText(systemHeading_, Qt::AlignLeft | Qt::AlignVCenter, tr("System colours"));
   p.setFont(font());
 
   const QRect custom = items_.back().rect;

@@ -61,7 +61,7 @@ void ColourPicker::OpenCustomDialog() {
   // Qt's own dialog rather than the desktop's, so that it looks and behaves the same on every
   // desktop and can be driven by tests.
   dialog->setOption(QColorDialog::DontUseNativeDialog);
-  dialog->setWindowTitle(QStringLiteral("Custom colour"));
+  dialog->setWindowTitle(tr("Custom colour"));
   const int result = dialog->exec();
   if (self.isNull() || dialog.isNull()) return;  // the picker went away while the dialog ran
   if (result == QDialog::Accepted) SetColor(FromQColor(dialog->selectedColor()));
