@@ -52,7 +52,7 @@ class ShadowTitle : public QWidget {
 Aboutfrm::Aboutfrm(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-  setWindowTitle(QStringLiteral("About "));
+  setWindowTitle(tr("About "));
   setMouseTracking(true);
 
   auto* layout = new QVBoxLayout(this);
@@ -64,26 +64,26 @@ Aboutfrm::Aboutfrm(QWidget* parent)
   top->addSpacing(32);
   layout->addLayout(top);
 
-  label2_ = new QLabel(QStringLiteral("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor), this);
+  label2_ = new QLabel(tr("Version %1.%2").arg(kVersionMajor).arg(kVersionMinor), this);
   label2_->setFont(ArialFont(12, true));
   label2_->setAlignment(Qt::AlignCenter);
   layout->addWidget(label2_);
-  for (const char* line : {"Free software, given away under the licence shown at the first start.",
-                           "Copyright (c) the Norvane developers."}) {
-    auto* notice = new QLabel(QString::fromLatin1(line), this);
+  for (const QString& line :
+       {tr("Free software, given away under the licence shown at the first start."),
+        tr("Copyright (c) the Norvane developers.")}) {
+    auto* notice = new QLabel(line, this);
     notice->setAlignment(Qt::AlignCenter);
     layout->addWidget(notice);
   }
   layout->addSpacing(8);
-  label4_[0] = LinkLabel(QStringLiteral("Write to the makers of Norvane"));
-  label4_[1] =
-      new QLabel(QStringLiteral("and look at the other free programs on their web page:"), this);
+  label4_[0] = LinkLabel(tr("Write to the makers of Norvane"));
+  label4_[1] = new QLabel(tr("and look at the other free programs on their web page:"), this);
   label4_[1]->setAlignment(Qt::AlignCenter);
   label4_[1]->installEventFilter(this);
   label5_ = LinkLabel(QString::fromLatin1(kWebAddress));
   for (QLabel* label : {label4_[0], label4_[1], label5_}) layout->addWidget(label);
 
-  ok_ = new QPushButton(QStringLiteral("OK"), this);
+  ok_ = new QPushButton(tr("OK"), this);
   ok_->setDefault(true);
   connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
   auto* buttons = new QHBoxLayout;

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QPushButton>
@@ -11,17 +12,20 @@
 namespace norvane {
 namespace {
 
-const char* const kLevelTexts[] = {"1  (Easy)", "2", "3", "4", "5", "6", "7  (Difficult)"};
+// The same level names as the Level menu's, in the same context.
+const char* const kLevelTexts[] = {
+    QT_TRANSLATE_NOOP("Levels", "1  (Easy)"),     "2", "3", "4", "5", "6",
+    QT_TRANSLATE_NOOP("Levels", "7  (Difficult)")};
 
 }  // namespace
 
 BookletDialog::BookletDialog(QWidget* parent) : QDialog(parent) {
-  setWindowTitle(QStringLiteral("Print puzzles"));
+  setWindowTitle(tr("Print puzzles"));
   const BookletOptions defaults;
 
   level_ = new QComboBox(this);
   level_->setObjectName(QStringLiteral("cboLevel"));
-  for (const char* text : kLevelTexts) level_->addItem(QString::fromLatin1(text));
+  for (const char* text : kLevelTexts) level_->addItem(QCoreApplication::translate("Levels", text));
   level_->setCurrentIndex(defaults.level - 1);
 
   count_ = new QSpinBox(this);
@@ -36,29 +40,29 @@ BookletDialog::BookletDialog(QWidget* parent) : QDialog(parent) {
     if (n == defaults.perPage) per_page_->setCurrentIndex(per_page_->count() - 1);
   }
 
-  solutions_ = new QCheckBox(QStringLiteral("Solutions on pages of their own"), this);
+  solutions_ = new QCheckBox(tr("Solutions on pages of their own"), this);
   solutions_->setObjectName(QStringLiteral("chkSolutions"));
   solutions_->setChecked(true);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("&Level:"), level_);
-  form->addRow(QStringLiteral("&Number of puzzles:"), count_);
-  form->addRow(QStringLiteral("Puzzles per &page:"), per_page_);
+  form->addRow(tr("&Level:"), level_);
+  form->addRow(tr("&Number of puzzles:"), count_);
+  form->addRow(tr("Puzzles per &page:"), per_page_);
   form->addRow(solutions_);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Cancel, this);
   // Either button accepts, having noted where the booklet goes.
-  const auto add = [this, buttons](const QString& text, const char* name, Output output) {
+  const auto add = [this, buttons](const QString& text, const QString& name, Output output) {
     QPushButton* button = buttons->addButton(text, QDialogButtonBox::ActionRole);
-    button->setObjectName(QString::fromLatin1(name));
+    button->setObjectName(name);
     connect(button, &QPushButton::clicked, this, [this, output] {
       output_ = output;
       accept();
     });
     return button;
   };
-  print_ = add(QStringLiteral("&Print..."), "btnPrint", Output::Printer);
-  pdf_ = add(QStringLiteral("Save as P&DF..."), "btnPdf", Output::Pdf);
+  print_ = add(tr("&Print..."), QStringLiteral("btnPrint"), Output::Printer);
+  pdf_ = add(tr("Save as P&DF..."), QStringLiteral("btnPdf"), Output::Pdf);
   print_->setDefault(true);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -3,10 +3,10 @@
 
 namespace norvane {
 
-inline constexpr char kProgramName[] = "Norvane";
+inline constexpr char kProgramName[] = "Norvane";  // untranslated
 inline constexpr int kVersionMajor = NORVANE_VERSION_MAJOR;
 inline constexpr int kVersionMinor = NORVANE_VERSION_MINOR;
-inline constexpr char kContactAddress[] = "norvane@norvane.example.org";
-inline constexpr char kWebAddress[] = "https://norvane.example.org/";
+inline constexpr char kContactAddress[] = "norvane@norvane.example.org";  // untranslated
+inline constexpr char kWebAddress[] = "https://norvane.example.org/";     // untranslated
 
 }  // namespace norvane

@@ -1,5 +1,6 @@
 #include "ui/dialogs/shell.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QUrl>
 
@@ -16,16 +17,17 @@ QUrl UrlForFile(const QString& file) {
 }
 
 void ShowOpenFailure(QWidget* owner, const QString& file) {
-  ShowPlatformBox(owner, {OpenFailureText(file), QStringLiteral("File/Folder execution error:"),
-                          BoxIcon::Stop});
+  ShowPlatformBox(
+      owner, {OpenFailureText(file),
+              QCoreApplication::translate("Shell", "File/Folder execution error:"), BoxIcon::Stop});
 }
 
 }  // namespace
 
 QByteArray MailLink(const QString& address, const QString& subject, const QString& body) {
-  return "mailto:" + QUrl::toPercentEncoding(address, "@") +
-         "?subject=" + QUrl::toPercentEncoding(subject) + "%20" +
-         "&body=" + QUrl::toPercentEncoding(body);
+  return QByteArrayLiteral("mailto:") + QUrl::toPercentEncoding(address, "@") +
+         QByteArrayLiteral("?subject=") + QUrl::toPercentEncoding(subject) + "%20" +
+         QByteArrayLiteral("&body=") + QUrl::toPercentEncoding(body);
 }
 
 void SendMail(QWidget* owner, const QString& address, const QString& subject, const QString& body) {
@@ -35,10 +37,12 @@ void SendMail(QWidget* owner, const QString& address, const QString& subject, co
 }
 
 QString OpenFailureText(const QString& file) {
-  return QStringLiteral(
-             "This file could not be opened, please make sure that the file \n"
-             "below can be found on your system in the folders shown.\n\n") +
-         file;
+  //: %1 is the file or link that could not be opened
+  return QCoreApplication::translate("Shell",
+                                     "This file could not be opened, please make sure that the "
+                                     "file \nbelow can be found on your system in the folders "
+                                     "shown.\n\n%1")
+      .arg(file);
 }
 
 void OpenWithShell(const QString& file, QWidget* owner, const QString& /*verb*/, int /*show*/,

@@ -1,5 +1,7 @@
 #include "ui/dialogs/startup_hooks.h"
 
+#include <QCoreApplication>
+
 #include "ui/dialogs/eulafrm.h"
 #include "ui/msgbox/platform_box.h"
 
@@ -12,7 +14,8 @@ StartupHooks MakeStartupHooks() {
     return dialog.exec() == QDialog::Accepted;
   };
   hooks.ShowMissingIni = [](const QString& text) {
-    ShowPlatformBox(nullptr, {text, QStringLiteral("Missing ini file"), BoxIcon::Exclamation});
+    ShowPlatformBox(nullptr, {text, QCoreApplication::translate("StartupHooks", "Missing ini file"),
+                              BoxIcon::Exclamation});
   };
   return hooks;
 }

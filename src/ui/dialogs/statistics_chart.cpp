@@ -41,7 +41,7 @@ ChartScale ChartScaleFor(qint64 maxMs) {
 
 StatisticsChart::StatisticsChart(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("chartTimes"));
-  setAccessibleName(QStringLiteral("Times of the last games solved"));
+  setAccessibleName(tr("Times of the last games solved"));
   setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
@@ -76,7 +76,7 @@ void StatisticsChart::paintEvent(QPaintEvent*) {
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
   if (times_.empty()) {
     painter.setPen(palette().color(QPalette::Text));
-    painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No game solved by you yet."));
+    painter.drawText(rect(), Qt::AlignCenter, tr("No game solved by you yet."));
     return;
   }
   const QRectF plot = PlotArea();
@@ -101,9 +101,9 @@ void StatisticsChart::DrawAxis(QPainter& painter, const QRectF& plot,
     painter.drawText(label, Qt::AlignRight | Qt::AlignVCenter, MinutesSeconds(scale.stepMs * i));
   }
   const QString caption =
-      times_.size() == 1 ? QStringLiteral("The one game solved by you")
-                         : QStringLiteral("The last %1 games solved by you, oldest on the left")
-                               .arg(times_.size());
+      times_.size() == 1
+          ? tr("The one game solved by you")
+          : tr("The last %1 games solved by you, oldest on the left").arg(times_.size());
   const QRectF below(plot.left(), plot.bottom() + kMargin / 2.0, plot.width(), metrics.height());
   painter.drawText(below, Qt::AlignCenter, caption);
 }
@@ -135,7 +135,7 @@ qreal StatisticsChart::MedianY(const QRectF& plot) const {
 // Above the median's line at the right, on a patch of the background so that the line of times
 // never runs through the words.
 void StatisticsChart::DrawMedianLabel(QPainter& painter, const QRectF& plot, qreal y) const {
-  const QString label = QStringLiteral("median %1").arg(MinutesSeconds(*MedianMs(times_)));
+  const QString label = tr("median %1").arg(MinutesSeconds(*MedianMs(times_)));
   const QFontMetrics metrics(font());
   const QRectF place(plot.left() + kMargin, y - metrics.height() - 1, plot.width() - 2 * kMargin,
                      metrics.height());

@@ -19,9 +19,15 @@ namespace norvane {
 
 namespace {
 
-const char* const kColumns[] = {"Started",   "Solved\nby you", "Solved by\nthe program",
-                                "Abandoned", "Best\ntime",     "Median\ntime",
-                                "Hints",     "Hints a\ngame"};
+const char* const kColumns[] = {
+    QT_TRANSLATE_NOOP("norvane::StatisticsDialog", "Started"),
+    QT_TRANSLATE_NOOP("norvane::StatisticsDialog", "Solved\nby you"),
+    QT_TRANSLATE_NOOP("norvane::StatisticsDialog", "Solved by\nthe program"),
+    QT_TRANSLATE_NOOP("norvane::StatisticsDialog", "Abandoned"),
+    QT_TRANSLATE_NOOP("norvane::StatisticsDialog", "Best\ntime"),
+    QT_TRANSLATE_NOOP("norvane::StatisticsDialog", "Median\ntime"),
+    QT_TRANSLATE_NOOP("norvane::StatisticsDialog", "Hints"),
+    QT_TRANSLATE_NOOP("norvane::StatisticsDialog", "Hints a\ngame")};
 
 QStringList RowTexts(const CategorySummary& s) {
   return {QString::number(s.started),   QString::number(s.player),  QString::number(s.program),
@@ -33,9 +39,9 @@ QTableWidget* MakeTable(QWidget* parent) {
   auto* table =
       new QTableWidget(kRecordCategoryCount, static_cast<int>(std::size(kColumns)), parent);
   table->setObjectName(QStringLiteral("tblStatistics"));
-  table->setAccessibleName(QStringLiteral("Statistics by category"));
+  table->setAccessibleName(StatisticsDialog::tr("Statistics by category"));
   QStringList columns;
-  for (const char* text : kColumns) columns << QString::fromLatin1(text);
+  for (const char* text : kColumns) columns << StatisticsDialog::tr(text);
   table->setHorizontalHeaderLabels(columns);
   QStringList rows;
   for (int i = 0; i < kRecordCategoryCount; ++i) {
@@ -78,7 +84,7 @@ int NewestCategory(const RecordsData& data) {
 
 StatisticsDialog::StatisticsDialog(StatisticsStore& store, const QDate& today, QWidget* parent)
     : QDialog(parent), store_(store), today_(today) {
-  setWindowTitle(QStringLiteral("Statistics"));
+  setWindowTitle(tr("Statistics"));
   table_ = MakeTable(this);
 
   streaks_ = new QLabel(this);
@@ -89,12 +95,12 @@ StatisticsDialog::StatisticsDialog(StatisticsStore& store, const QDate& today, Q
   for (int i = 0; i < kRecordCategoryCount; ++i) {
     chart_choice_->addItem(CategoryTitle(static_cast<RecordCategory>(i)));
   }
-  auto* choiceLabel = new QLabel(QStringLiteral("&Times of:"), this);
+  auto* choiceLabel = new QLabel(tr("&Times of:"), this);
   choiceLabel->setBuddy(chart_choice_);
   chart_ = new StatisticsChart(this);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  reset_ = buttons->addButton(QStringLiteral("&Reset statistics..."), QDialogButtonBox::ResetRole);
+  reset_ = buttons->addButton(tr("&Reset statistics..."), QDialogButtonBox::ResetRole);
   reset_->setObjectName(QStringLiteral("btnReset"));
   buttons->button(QDialogButtonBox::Close)->setDefault(true);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -138,13 +144,13 @@ void StatisticsDialog::ShowChartOf(int categoryIndex) {
 
 void StatisticsDialog::AskReset() {
   const PlatformMessage question{
-      QStringLiteral("Forget every game counted so far, the times, the hints and the streaks of "
-                     "today's puzzle? This cannot be undone."),
-      QStringLiteral("Reset statistics"), BoxIcon::Exclamation, BoxButtons::YesNo};
+      tr("Forget every game counted so far, the times, the hints and the streaks of today's "
+         "puzzle? This cannot be undone."),
+      tr("Reset statistics"), BoxIcon::Exclamation, BoxButtons::YesNo};
   if (ShowPlatformBox(this, question) != kAnswerYes) return;
   if (const std::optional<QString> failure = store_.Reset()) {
-    ShowPlatformBox(this, PlatformMessage{*failure, QStringLiteral("Statistics"),
-                                          BoxIcon::Exclamation, BoxButtons::Ok});
+    ShowPlatformBox(
+        this, PlatformMessage{*failure, tr("Statistics"), BoxIcon::Exclamation, BoxButtons::Ok});
   }
   Fill();
   ShowChartOf(chart_choice_->currentIndex());

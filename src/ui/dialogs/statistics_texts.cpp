@@ -1,11 +1,14 @@
 #include "ui/dialogs/statistics_texts.h"
 
+#include <QCoreApplication>
+
 namespace norvane {
 
 namespace {
 
 QString Days(int n) {
-  return n == 1 ? QStringLiteral("1 day") : QStringLiteral("%1 days").arg(n);
+  return n == 1 ? QCoreApplication::translate("Statistics", "1 day")
+                : QCoreApplication::translate("Statistics", "%1 days").arg(n);
 }
 
 }  // namespace
@@ -24,7 +27,9 @@ QString AverageCell(const std::optional<double>& value) {
 }
 
 QString StreakText(const Streaks& streaks) {
-  return QStringLiteral("Today's puzzle solved %1 in a row now; the longest run: %2.")
+  //: %1 and %2 are numbers of days, such as "3 days"
+  return QCoreApplication::translate("Statistics",
+                                     "Today's puzzle solved %1 in a row now; the longest run: %2.")
       .arg(Days(streaks.current), Days(streaks.best));
 }
 
