@@ -242,11 +242,13 @@ void msgFrm::reject() {
   for (QPushButton* button : cmd1_) {
     if (!button->isHidden()) shown << button;
   }
-  const auto code = [](QPushButton* button) { return button->property("code").toInt(); };
+  const auto code = [](QPushButton* button) {
+    return button->property("code").toInt();  // untranslated
+  };
   for (QPushButton* button : shown) {
-    if (button->text() == QLatin1String("Cancel")) return PressButton(code(button));
+    if (button->text() == tr("Cancel")) return PressButton(code(button));
   }
-  if (shown.size() == 1 && shown[0]->text() == QLatin1String("OK")) PressButton(code(shown[0]));
+  if (shown.size() == 1 && shown[0]->text() == tr("OK")) PressButton(code(shown[0]));
 }
 
 void msgFrm::PressButton(int code) {

@@ -51,12 +51,22 @@ using ButtonSet = std::array<ButtonDef, 3>;
 // The standard button sets in the order of BalloonButtons, each in the order its buttons
 // stand; Custom takes the caller's captions instead.
 constexpr std::array<ButtonSet, 7> kButtonSets = {{
-    {{{"OK", 1}, {nullptr, 0}, {nullptr, 0}}},
-    {{{"OK", 1}, {"Cancel", 2}, {nullptr, 0}}},
-    {{{"Abort", 3}, {"Retry", 4}, {"Ignore", 5}}},
-    {{{"Yes", 6}, {"No", 7}, {"Cancel", 2}}},
-    {{{"Yes", 6}, {"No", 7}, {nullptr, 0}}},
-    {{{"Retry", 4}, {"Cancel", 2}, {nullptr, 0}}},
+    {{{QT_TRANSLATE_NOOP("norvane::msgFrm", "OK"), 1}, {nullptr, 0}, {nullptr, 0}}},
+    {{{QT_TRANSLATE_NOOP("norvane::msgFrm", "OK"), 1},
+      {QT_TRANSLATE_NOOP("norvane::msgFrm", "Cancel"), 2},
+      {nullptr, 0}}},
+    {{{QT_TRANSLATE_NOOP("norvane::msgFrm", "Abort"), 3},
+      {QT_TRANSLATE_NOOP("norvane::msgFrm", "Retry"), 4},
+      {QT_TRANSLATE_NOOP("norvane::msgFrm", "Ignore"), 5}}},
+    {{{QT_TRANSLATE_NOOP("norvane::msgFrm", "Yes"), 6},
+      {QT_TRANSLATE_NOOP("norvane::msgFrm", "No"), 7},
+      {QT_TRANSLATE_NOOP("norvane::msgFrm", "Cancel"), 2}}},
+    {{{QT_TRANSLATE_NOOP("norvane::msgFrm", "Yes"), 6},
+      {QT_TRANSLATE_NOOP("norvane::msgFrm", "No"), 7},
+      {nullptr, 0}}},
+    {{{QT_TRANSLATE_NOOP("norvane::msgFrm", "Retry"), 4},
+      {QT_TRANSLATE_NOOP("norvane::msgFrm", "Cancel"), 2},
+      {nullptr, 0}}},
     {{{nullptr, 0}, {nullptr, 0}, {nullptr, 0}}},
 }};
 
@@ -129,11 +139,11 @@ void msgFrm::SetIcon(QLabel* picture, QLabel* title, int icon) {
 }
 
 int msgFrm::BuildPlainFrame(const BalloonRequest& request) {
-  QFrame* frame = NewFrame("F1_0");
+  QFrame* frame = NewFrame("F1_0");  // untranslated
   auto* p1 = new QLabel(frame);
   p1->setObjectName(QStringLiteral("P1"));
-  QLabel* title = NewTitle(frame, "LblTitle", request.caption);
-  QLabel* message = NewMessage(frame, "lblmsg", request.prompt);
+  QLabel* title = NewTitle(frame, "LblTitle", request.caption);   // untranslated
+  QLabel* message = NewMessage(frame, "lblmsg", request.prompt);  // untranslated
   SetIcon(p1, title, StripIcon(request.icon));
 
   check1_ = new QCheckBox(request.checkboxText, frame);
@@ -160,17 +170,17 @@ void msgFrm::AddButtons(const BalloonRequest& request, QFrame* frame, int frameH
     cmd1_[i]->setObjectName(QStringLiteral("cmd1_%1").arg(i));
     const ButtonDef def = set[i];
     const QString caption =
-        custom ? request.customButtons[i] : QString::fromLatin1(def.caption ? def.caption : "");
+        custom ? request.customButtons[i] : (def.caption ? tr(def.caption) : QString());
     const int code = custom ? i + 1 : def.code;
     cmd1_[i]->setText(caption);
-    cmd1_[i]->setProperty("code", code);
+    cmd1_[i]->setProperty("code", code);  // untranslated
     cmd1_[i]->setVisible(!caption.isEmpty());
     if (!caption.isEmpty()) shown << cmd1_[i];
     connect(cmd1_[i], &QPushButton::clicked, this, [this, code] { PressButton(code); });
   }
   if (shown.isEmpty()) {
-    cmd1_[0]->setText(QStringLiteral("OK"));
-    cmd1_[0]->setProperty("code", 1);
+    cmd1_[0]->setText(tr("OK"));
+    cmd1_[0]->setProperty("code", 1);  // untranslated
     disconnect(cmd1_[0], &QPushButton::clicked, nullptr, nullptr);
     connect(cmd1_[0], &QPushButton::clicked, this, [this] { PressButton(1); });
     cmd1_[0]->show();
@@ -192,11 +202,11 @@ void msgFrm::AddButtons(const BalloonRequest& request, QFrame* frame, int frameH
 }
 
 int msgFrm::BuildTimedFrame(const BalloonRequest& request) {
-  QFrame* frame = NewFrame("F1_2");
+  QFrame* frame = NewFrame("F1_2");  // untranslated
   auto* aPic = new QLabel(frame);
   aPic->setObjectName(QStringLiteral("aPic"));
-  QLabel* title = NewTitle(frame, "aTitle", request.caption);
-  QLabel* message = NewMessage(frame, "aMsg", request.prompt);
+  QLabel* title = NewTitle(frame, "aTitle", request.caption);   // untranslated
+  QLabel* message = NewMessage(frame, "aMsg", request.prompt);  // untranslated
   SetIcon(aPic, title, StripIcon(request.icon));
 
   command1_ = new QLabel(frame);
