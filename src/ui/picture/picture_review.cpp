@@ -36,7 +36,8 @@ bool Contains(const std::vector<int>& cells, int i) {
 PictureReview::PictureReview(const vision::PictureReading& reading, const QString& source,
                              Rate rate, QWidget* parent)
     : QDialog(parent), reading_(reading), rate_(std::move(rate)) {
-  setWindowTitle(QStringLiteral("Puzzle read from %1").arg(source));
+  //: %1 is the picture's file name or "the picture on the clipboard"
+  setWindowTitle(tr("Puzzle read from %1").arg(source));
   grid_ = new ReviewGrid(this);
   grid_->setObjectName(QStringLiteral("reviewGrid"));
   verdict_line_ = new QLabel(this);
@@ -49,7 +50,7 @@ PictureReview::PictureReview(const vision::PictureReading& reading, const QStrin
   uncertain_line_->setObjectName(QStringLiteral("uncertain"));
   uncertain_line_->setWordWrap(true);
   auto* buttons = new QDialogButtonBox(this);
-  load_ = buttons->addButton(QStringLiteral("Load puzzle"), QDialogButtonBox::AcceptRole);
+  load_ = buttons->addButton(tr("Load puzzle"), QDialogButtonBox::AcceptRole);
   load_->setObjectName(QStringLiteral("loadPuzzle"));
   load_->setDefault(true);
   buttons->addButton(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("cancel"));
@@ -62,8 +63,8 @@ PictureReview::PictureReview(const vision::PictureReading& reading, const QStrin
   top->addWidget(grid_);
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);
-  auto* how = new QLabel(QStringLiteral("Click a cell (or move with the arrows) and type 1-9 to "
-                                        "correct it; 0, Delete or Space empties it."),
+  auto* how = new QLabel(tr("Click a cell (or move with the arrows) and type 1-9 to correct it; "
+                            "0, Delete or Space empties it."),
                          this);
   how->setWordWrap(true);
   layout->addWidget(how);
@@ -86,12 +87,12 @@ QString PictureReview::Puzzle() const {
 QWidget* PictureReview::BuildPicture(const QImage& grid) {
   auto* picture = new QLabel(this);
   picture->setObjectName(QStringLiteral("picture"));
-  picture->setAccessibleName(QStringLiteral("The grid as found in the picture"));
+  picture->setAccessibleName(tr("The grid as found in the picture"));
   const QSize side = grid_->size();
   picture->setFixedSize(side);
   picture->setAlignment(Qt::AlignCenter);
   if (grid.isNull()) {
-    picture->setText(QStringLiteral("(no picture)"));
+    picture->setText(tr("(no picture)"));
   } else {
     picture->setPixmap(
         QPixmap::fromImage(grid.scaled(side, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
@@ -114,8 +115,8 @@ void PictureReview::Judge() {
   QString text = VerdictText(verdict_, one && rate_ ? rate_(puzzle) : QString());
   to_check_ = Suspects();
   if (!to_check_.empty()) {
-    text += QStringLiteral(" Check the numbered cells, least certain first: ") +
-            CellNames(to_check_) + QStringLiteral(".");
+    //: follows the verdict; %1 names cells, such as "B7, C1"
+    text += tr(" Check the numbered cells, least certain first: %1.").arg(CellNames(to_check_));
   }
   verdict_line_->setText(text);
   uncertain_line_->setText(UncertainText());
@@ -175,22 +176,24 @@ std::vector<int> PictureReview::Suspects() const {
 
 QString PictureReview::UncertainText() const {
   const std::vector<int> uncertain = reading_.UncertainCells();
-  if (uncertain.empty()) return QStringLiteral("Every cell was read with certainty.");
+  if (uncertain.empty()) return tr("Every cell was read with certainty.");
   std::vector<int> left;
   for (const int i : uncertain) {
     if (StillUncertain(i)) left.push_back(i);
   }
   const int n = static_cast<int>(uncertain.size());
-  const QString counted = n == 1
-                              ? QStringLiteral("1 cell could not be read with certainty")
-                              : QStringLiteral("%1 cells could not be read with certainty").arg(n);
-  if (left.empty()) return counted + QStringLiteral("; each of them has been typed over.");
+  const QString counted = n == 1 ? tr("1 cell could not be read with certainty")
+                                 : tr("%1 cells could not be read with certainty").arg(n);
+  //: %1 is "3 cells could not be read with certainty" or the like
+  if (left.empty()) return tr("%1; each of them has been typed over.").arg(counted);
   const int named = std::min(static_cast<int>(left.size()), kMostNamed);
-  const QString more = static_cast<int>(left.size()) > named
-                           ? QStringLiteral(" and %1 more").arg(left.size() - named)
-                           : QString();
-  return counted + QStringLiteral(" (shaded), least certain first: ") +
-         CellNames({left.begin(), left.begin() + named}) + more + QStringLiteral(".");
+  const QString names = CellNames({left.begin(), left.begin() + named});
+  //: %1 names cells, such as "B7, C1"; %2 is the number of cells not named
+  const QString listed = static_cast<int>(left.size()) > named
+                             ? tr("%1 and %2 more").arg(names).arg(left.size() - named)
+                             : names;
+  //: %1 is "3 cells could not be read with certainty" or the like, %2 the cells' names
+  return tr("%1 (shaded), least certain first: %2.").arg(counted, listed);
 }
 
 bool PictureReview::StillUncertain(int index) const {

@@ -1,5 +1,6 @@
 #include "ui/picture/reading_verdict.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 
 #include "engine/cell_geometry.h"
@@ -62,18 +63,25 @@ ReadingVerdict JudgeReading(const std::string& puzzle, long budget) {
 QString VerdictText(const ReadingVerdict& verdict, const QString& level) {
   switch (verdict.kind) {
     case ReadingVerdict::Kind::Clash:
-      return QStringLiteral("The digits clash: the same digit twice in a row, column or block.");
+      return QCoreApplication::translate(
+          "ReadingVerdict", "The digits clash: the same digit twice in a row, column or block.");
     case ReadingVerdict::Kind::None:
-      return QStringLiteral("No solution: the digits as read admit none.");
+      return QCoreApplication::translate("ReadingVerdict",
+                                         "No solution: the digits as read admit none.");
     case ReadingVerdict::Kind::One:
-      return level.isEmpty() ? QStringLiteral("Exactly one solution.")
-                             : QStringLiteral("Exactly one solution, level %1.").arg(level);
+      //: %1 is the level's number
+      return level.isEmpty()
+                 ? QCoreApplication::translate("ReadingVerdict", "Exactly one solution.")
+                 : QCoreApplication::translate("ReadingVerdict", "Exactly one solution, level %1.")
+                       .arg(level);
     case ReadingVerdict::Kind::Several:
-      return QStringLiteral("Several solutions: the puzzle as read is not unique.");
+      return QCoreApplication::translate("ReadingVerdict",
+                                         "Several solutions: the puzzle as read is not unique.");
     case ReadingVerdict::Kind::Unknown:
       break;
   }
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "ReadingVerdict",
       "Could not tell how many solutions there are (the count ran out of "
       "steps).");
 }

@@ -46,7 +46,7 @@ int DigitOfKey(const QKeyEvent* e) {
 ReviewCell::ReviewCell(int index, QWidget* parent) : QWidget(parent), index_(index) {
   setFocusPolicy(Qt::StrongFocus);
   setFixedSize(kSide, kSide);
-  setAccessibleName(QStringLiteral("Row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1));
+  setAccessibleName(tr("Row %1, column %2").arg(index / 9 + 1).arg(index % 9 + 1));
   Describe();
 }
 
@@ -77,15 +77,15 @@ void ReviewCell::SetConfidence(float confidence) {
 }
 
 void ReviewCell::Describe() {
-  QString text = digit_ == 0 ? QStringLiteral("empty") : QString::number(digit_);
+  QString text = digit_ == 0 ? tr("empty") : QString::number(digit_);
   if (typed_) {
-    text += QStringLiteral(", as you typed it");
+    text += tr(", as you typed it");
   } else {
-    text += QStringLiteral(", read %1% sure").arg(qRound(confidence_ * 100));
+    text += tr(", read %1% sure").arg(qRound(confidence_ * 100));
   }
-  if (look_ == Look::Clash) text += QStringLiteral(", clashes");
-  if (look_ == Look::Uncertain) text += QStringLiteral(", uncertain");
-  if (rank_ > 0) text += QStringLiteral(", check number %1").arg(rank_);
+  if (look_ == Look::Clash) text += tr(", clashes");
+  if (look_ == Look::Uncertain) text += tr(", uncertain");
+  if (rank_ > 0) text += tr(", check number %1").arg(rank_);
   setAccessibleDescription(text);
   setToolTip(text);
 }

@@ -24,7 +24,7 @@ ReviewGrid::ReviewGrid(QWidget* parent) : QWidget(parent) {
   // Tab goes from the grid on to the dialog's buttons, not through 81 cells.
   for (int i = 1; i < kSide * kSide; ++i) cells_[i]->setFocusPolicy(Qt::ClickFocus);
   setFixedSize(Offset(kSide - 1) + ReviewCell::kSide, Offset(kSide - 1) + ReviewCell::kSide);
-  setAccessibleName(QStringLiteral("The puzzle as read"));
+  setAccessibleName(tr("The puzzle as read"));
 }
 
 QString ReviewGrid::Puzzle() const {
