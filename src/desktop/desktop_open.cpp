@@ -14,9 +14,9 @@ constexpr int kQueryTimeoutMs = 10000;
 // The browsers xdg-open tries for a link nobody else takes when $BROWSER is not set: the first
 // list only where there is a display.
 const char kDisplayBrowsers[] =
-    "x-www-browser:firefox:iceweasel:seamonkey:mozilla:epiphany:konqueror:chromium:"
-    "chromium-browser:google-chrome";
-const char kTextBrowsers[] = "www-browser:links2:elinks:links:lynx:w3m";
+    "x-www-browser:firefox:iceweasel:seamonkey:mozilla:epiphany:konqueror:chromium:"  // untranslated
+    "chromium-browser:google-chrome";                                     // untranslated
+const char kTextBrowsers[] = "www-browser:links2:elinks:links:lynx:w3m";  // untranslated
 
 QString XdgMime() {
   return QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
@@ -43,13 +43,14 @@ bool HasDefault(const QString& xdgMime, const QString& mimeType) {
 }
 
 bool HasDisplay() {
-  return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  return !qEnvironmentVariableIsEmpty("DISPLAY") ||        // untranslated
+         !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");  // untranslated
 }
 
 // True when xdg-open would find a browser: a program of $BROWSER (each entry's first word), or
 // else one of its well-known browsers.
 bool HasBrowser() {
-  QString list = qEnvironmentVariable("BROWSER");
+  QString list = qEnvironmentVariable("BROWSER");  // untranslated
   if (list.isEmpty()) {
     list = QString::fromLatin1(kTextBrowsers);
     if (HasDisplay()) list.prepend(QString::fromLatin1(kDisplayBrowsers) + QLatin1Char(':'));
