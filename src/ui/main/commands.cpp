@@ -57,7 +57,7 @@ void Commands::FocusAfter(int k) {
 // symbols, so a shown given is never replaced. Reset returns to the grid as Solve loaded it.
 void Commands::Solve_now() {
   Game::Working busy(game_);
-  Game::Step step(game_, QStringLiteral("Solve"));
+  Game::Step step(game_, QCoreApplication::translate("UndoStep", "Solve"));
   LoadEngine();
   std::vector<int> empty;
   for (int k = 1; k <= game_.CellCount(); ++k) {
@@ -66,16 +66,22 @@ void Commands::Solve_now() {
     game_.SetInk(k, Ink::Program);
   }
   if (game_.FilledCount() < kFewestEntries) {
-    Tell(QStringLiteral("Sorry this puzzle does not appear to be complete. At least 24 entries "
-                        "must be made in the grid."),
-         kExclamationOk, QStringLiteral("Incomplete"), true, view_.CurrentSettings());
+    Tell(QCoreApplication::translate(
+             "Commands",
+             "Sorry this puzzle does not appear to be complete. At least 24 entries "
+             "must be made in the grid."),
+         kExclamationOk, QCoreApplication::translate("Commands", "Incomplete"), true,
+         view_.CurrentSettings());
     return;
   }
   game_.SetResetPointFromCells();
   if (!engine_.SolveGrid(false)) {
-    Tell(QStringLiteral("Sorry this puzzle could not be solved.\r\nIt is either extremely "
-                        "difficult,\r\nimpossible or has multiple solutions"),
-         kExclamationOk, QStringLiteral("Can't Solve"), true, view_.CurrentSettings());
+    Tell(QCoreApplication::translate(
+             "Commands",
+             "Sorry this puzzle could not be solved.\r\nIt is either extremely "
+             "difficult,\r\nimpossible or has multiple solutions"),
+         kExclamationOk, QCoreApplication::translate("Commands", "Can't Solve"), true,
+         view_.CurrentSettings());
   }
   const QString settled = QString::fromStdString(SettledGrid(engine_));
   int last = 0;
@@ -91,7 +97,7 @@ void Commands::Solve_now() {
 }
 
 void Commands::Reset_Grid() {
-  Game::Step step(game_, QStringLiteral("Reset"));
+  Game::Step step(game_, QCoreApplication::translate("UndoStep", "Reset"));
   game_.ReturnToResetPoint();
   view_.FocusCell(1);
 }
@@ -99,7 +105,7 @@ void Commands::Reset_Grid() {
 // The time and the hints go with the puzzle: Undo of Clear brings them back.
 void Commands::Clear_Grid(bool resetLevel) {
   GameLog::Replacement replacement(log_);
-  Game::Step step(game_, QStringLiteral("Clear"));
+  Game::Step step(game_, QCoreApplication::translate("UndoStep", "Clear"));
   FocusPastLastFilled();
   game_.ClearPuzzle();
   if (resetLevel) game_.SetLevel(QStringLiteral("Level : "));
@@ -121,18 +127,20 @@ void Commands::Show_Hint() {
 // found on.
 bool Commands::GiveHint() {
   Game::Working busy(game_);
-  Game::Step step(game_, QStringLiteral("Hint"));
+  Game::Step step(game_, QCoreApplication::translate("UndoStep", "Hint"));
   LoadEngine();
   host_.TakeHintShown();
   const int empty = game_.CellCount() - game_.FilledCount();
   if (empty == 0) {
-    Tell(QStringLiteral("The Soduko is complete - no hints available."), kInformationOk,
-         QStringLiteral("Hints"), false, view_.CurrentSettings());
+    Tell(QCoreApplication::translate("Commands", "The Soduko is complete - no hints available."),
+         kInformationOk, QCoreApplication::translate("Commands", "Hints"), false,
+         view_.CurrentSettings());
     return false;
   }
   if (empty == game_.CellCount()) {
-    Tell(QStringLiteral("The Soduko grid is blank - no hints available."), kInformationOk,
-         QStringLiteral("Hints"), false, view_.CurrentSettings());
+    Tell(QCoreApplication::translate("Commands", "The Soduko grid is blank - no hints available."),
+         kInformationOk, QCoreApplication::translate("Commands", "Hints"), false,
+         view_.CurrentSettings());
     return false;
   }
   const HintGrade grade = GradeOfHint();

@@ -15,6 +15,7 @@
 // Every command that changes the puzzle, and every entry of the user's, makes one undo step.
 #pragma once
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QString>
 #include <atomic>
@@ -119,7 +120,8 @@ class Commands {
   // picture on the clipboard"), shown in the review dialog; loaded as Open loads a file, as one
   // undo step named stepName, only when the user accepts it there. A picture that cannot be
   // read gets a message that names it, and nothing changes.
-  void LoadPictureFile(const QString& path, const QString& stepName = QStringLiteral("Open"));
+  void LoadPictureFile(const QString& path,
+                       const QString& stepName = QCoreApplication::translate("UndoStep", "Open"));
   void LoadPicture(const QImage& picture, const QString& source, const QString& stepName);
 
   // --- Picture and document (commands_export.cpp) --------------------------------------------

@@ -14,11 +14,13 @@
 namespace norvane {
 namespace {
 
-const char kNoPuzzle[] =
+//: %1 says what the clipboard holds instead
+const char kNoPuzzle[] = QT_TRANSLATE_NOOP(
+    "Commands",
     "The clipboard holds no puzzle. %1\n\n"
     "Paste puzzle takes the 81 cells of a grid row by row, as one line of 81 characters or as "
     "nine lines of nine: a digit 1 to 9 for a given, \"0\" or \".\" for an empty cell. Blanks "
-    "and the frame characters | - + may stand anywhere.";
+    "and the frame characters | - + may stand anywhere.");
 
 }  // namespace
 
@@ -43,11 +45,12 @@ void Commands::PastePuzzle() {
   const PastedPuzzle pasted = ReadPastedPuzzle(QGuiApplication::clipboard()->text());
   if (!pasted.ok && PastePicture()) return;
   if (!pasted.ok) {
-    ShowPlatformBox(view_.DialogOwner(), {QString::fromLatin1(kNoPuzzle).arg(pasted.problem),
-                                          view_.ProgramTitle(), BoxIcon::Exclamation});
+    ShowPlatformBox(view_.DialogOwner(),
+                    {QCoreApplication::translate("Commands", kNoPuzzle).arg(pasted.problem),
+                     view_.ProgramTitle(), BoxIcon::Exclamation});
     return;
   }
-  Game::Step step(game_, QStringLiteral("Paste puzzle"));
+  Game::Step step(game_, QCoreApplication::translate("UndoStep", "Paste puzzle"));
   LoadAndRate(pasted.cells);
 }
 
@@ -55,14 +58,15 @@ bool Commands::PastePicture() {
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   if (data == nullptr) return false;
   const PictureOffer offer = OfferedPicture(*data);
-  const QString step = QStringLiteral("Paste puzzle");
+  const QString step = QCoreApplication::translate("UndoStep", "Paste puzzle");
   if (!offer.path.isEmpty()) {
     LoadPictureFile(offer.path, step);
     return true;
   }
   if (!data->hasImage()) return false;
   // Image data that does not decode reaches the reader as an empty picture, which it refuses.
-  LoadPicture(offer.image, QStringLiteral("the picture on the clipboard"), step);
+  LoadPicture(offer.image, QCoreApplication::translate("Commands", "the picture on the clipboard"),
+              step);
   return true;
 }
 

@@ -11,11 +11,16 @@ void Commands::Enter(int k, const QString& text) {
   const int n = game_.BlockSize() * game_.BlockSize();
   if (game_.Protects(k)) {
     view_.ShowStatusNote(
-        QStringLiteral("%1 is a given: Play > Protect the givens keeps it.").arg(CellName(k, n)));
+        //: %1 is a cell such as B7
+        QCoreApplication::translate("Commands",
+                                    "%1 is a given: Play > Protect the givens keeps it.")
+            .arg(CellName(k, n)));
     return;
   }
   {
-    Game::Step step(game_, QStringLiteral("Entry in ") + CellName(k, n));
+    //: %1 is a cell such as B7
+    Game::Step step(game_,
+                    QCoreApplication::translate("UndoStep", "Entry in %1").arg(CellName(k, n)));
     EnterChecked(k, text);
   }
   AfterPlay(false);
@@ -23,17 +28,18 @@ void Commands::Enter(int k, const QString& text) {
 
 void Commands::ToggleNote(int k, int digit) {
   const int n = game_.BlockSize() * game_.BlockSize();
-  Game::Step step(game_, QStringLiteral("Note in ") + CellName(k, n));
+  //: %1 is a cell such as B7
+  Game::Step step(game_, QCoreApplication::translate("UndoStep", "Note in %1").arg(CellName(k, n)));
   game_.ToggleNote(k, digit);
 }
 
 void Commands::FillCandidates() {
-  Game::Step step(game_, QStringLiteral("Fill in all candidates"));
+  Game::Step step(game_, QCoreApplication::translate("UndoStep", "Fill in all candidates"));
   game_.FillCandidates();
 }
 
 void Commands::ClearNotes() {
-  Game::Step step(game_, QStringLiteral("Clear all notes"));
+  Game::Step step(game_, QCoreApplication::translate("UndoStep", "Clear all notes"));
   game_.ClearNotes();
 }
 
@@ -41,10 +47,12 @@ void Commands::ClearNotes() {
 void Commands::EnterChecked(int k, const QString& text) {
   const EntryCheck check = CheckEntry(game_.Grid(), k, text, game_.BlockSize());
   if (check.verdict == EntryVerdict::Refused) {
-    ShowEntryMessage(QStringLiteral("the number ") + text +
-                     QStringLiteral(" is not possible here.\r\n"
-                                    "It must already have been used in this row,column or "
-                                    "3x3 block"));
+    //: %1 is the symbol typed
+    ShowEntryMessage(QCoreApplication::translate("Commands",
+                                                 "the number %1 is not possible here.\r\n"
+                                                 "It must already have been used in this "
+                                                 "row,column or 3x3 block")
+                         .arg(text));
   }
   game_.Write(k, text);
   view_.FocusCell(check.nextFocus);

@@ -51,7 +51,8 @@ void Commands::ExplainSolve() {
   if (ExplainPanel* old = ShownPanel(owner)) old->Clear();  // its steps go before new ones come
   if (!game_.HasPuzzle() && game_.FilledCount() == 0) {
     PanelFor(owner, game_, *this)
-        ->ShowNothing(QStringLiteral("Nothing to explain: the grid holds no puzzle to solve."));
+        ->ShowNothing(QCoreApplication::translate(
+            "Commands", "Nothing to explain: the grid holds no puzzle to solve."));
     return;
   }
   const std::string grid = puzzle.toStdString();
@@ -73,7 +74,7 @@ void Commands::EnterExplainedStep(const QString& puzzle, const QString& grid) {
   if (game_.Busy() || puzzle.size() != game_.CellCount() || grid.size() != game_.CellCount())
     return;
   if (game_.HasPuzzle() && puzzle != game_.Puzzle()) return;
-  Game::Step step(game_, QStringLiteral("Explained step"));
+  Game::Step step(game_, QCoreApplication::translate("UndoStep", "Explained step"));
   auto isOwn = [&puzzle](int k) { return puzzle[k - 1] != u'0'; };
   auto wanted = [&](int k) { return isOwn(k) ? puzzle.mid(k - 1, 1) : grid.mid(k - 1, 1); };
   for (int k = 1; k <= game_.CellCount(); ++k) {

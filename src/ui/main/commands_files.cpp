@@ -13,18 +13,18 @@
 namespace norvane {
 namespace {
 
-const char kFilter[] = "SuDoku file (*.sud)";
+const char kFilter[] = QT_TRANSLATE_NOOP("Commands", "SuDoku file (*.sud)");
 const char kFilterSeparator[] = ";;";
 
 }  // namespace
 
 void Commands::Open() {
-  const std::optional<QString> fileName =
-      OpenSaveDialog(kOpenDialogFlags, view_.DialogOwner(), app_folder_,
-                     QStringLiteral(" Select a SuDoku file to open:"),
-                     QString::fromLatin1(kFilter) + QLatin1String(kFilterSeparator) +
-                         QString::fromLatin1(kPictureFilter),
-                     false);
+  const std::optional<QString> fileName = OpenSaveDialog(
+      kOpenDialogFlags, view_.DialogOwner(), app_folder_,
+      QCoreApplication::translate("Commands", " Select a SuDoku file to open:"),
+      QCoreApplication::translate("Commands", kFilter) + QLatin1String(kFilterSeparator) +
+          QCoreApplication::translate("Commands", kPictureFilter),
+      false);
   if (!fileName) return;
   LoadPuzzleFile(*fileName);
 }
@@ -46,38 +46,48 @@ void Commands::LoadPuzzleFile(const QString& path) {
   }
   switch (read.status) {
     case PuzzleRead::Status::Illegal:
-      ShowPlatformBox(view_.DialogOwner(),
-                      {QStringLiteral("Illigal puzzle file"), view_.ProgramTitle()});
+      ShowPlatformBox(
+          view_.DialogOwner(),
+          {QCoreApplication::translate("Commands", "Illigal puzzle file"), view_.ProgramTitle()});
       return;
     case PuzzleRead::Status::Error:
-      ShowFileError(QStringLiteral("The puzzle file could not be opened:\n") + path +
-                    QStringLiteral("\n\n") + read.error);
+      //: %1 is the file, %2 why it could not be read
+      ShowFileError(
+          QCoreApplication::translate("Commands", "The puzzle file could not be opened:\n%1\n\n%2")
+              .arg(path, read.error));
       return;
     case PuzzleRead::Status::Ok:
       break;
   }
-  Game::Step step(game_, QStringLiteral("Open"));
+  Game::Step step(game_, QCoreApplication::translate("UndoStep", "Open"));
   LoadAndRate(read.cells);
 }
 
 void Commands::Save() {
   const std::optional<QString> fileName = OpenSaveDialog(
       kSaveDialogFlags, view_.DialogOwner(), app_folder_,
-      QStringLiteral(" Enter the name of the file to save:"), QString::fromLatin1(kFilter), true);
+      QCoreApplication::translate("Commands", " Enter the name of the file to save:"),
+      QCoreApplication::translate("Commands", kFilter), true);
   if (!fileName) return;
   const QString path = SavePathFor(*fileName);
   const QString cells = game_.Grid();
   if (QFileInfo(path).isDir()) {
-    ShowFileError(QStringLiteral("The puzzle could not be saved to the file:\n") + path +
-                  QStringLiteral("\n\nit is a folder, not a file"));
+    //: %1 is the file chosen
+    ShowFileError(
+        QCoreApplication::translate("Commands",
+                                    "The puzzle could not be saved to the file:\n%1\n\nit is a "
+                                    "folder, not a file")
+            .arg(path));
     return;
   }
   if (!MayReplaceFile(view_.DialogOwner(), path)) return;
   // The old file stays until the new one is complete.
   const SaveOutcome saved = WritePuzzleFile(path, cells);
   if (!saved.ok) {
-    ShowFileError(QStringLiteral("The puzzle could not be saved to the file:\n") + path +
-                  QStringLiteral("\n\n") + saved.error);
+    //: %1 is the file, %2 why it could not be written
+    ShowFileError(QCoreApplication::translate(
+                      "Commands", "The puzzle could not be saved to the file:\n%1\n\n%2")
+                      .arg(path, saved.error));
   }
 }
 

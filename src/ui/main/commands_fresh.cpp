@@ -21,7 +21,9 @@
 namespace norvane {
 namespace {
 
-const QString kMakingMessage = QStringLiteral("Creating a puzzle - Please Wait");
+QString MakingMessage() {
+  return QCoreApplication::translate("Commands", "Creating a puzzle - Please Wait");
+}
 
 }  // namespace
 
@@ -40,7 +42,8 @@ FreshPuzzle Commands::MakeAside(const QString& message, FreshMaker make) {
 bool Commands::LoadFresh(const FreshPuzzle& made, const QString& stepName, const QDate& daily) {
   if (made.puzzle.empty() || made.level < 1) {
     BalloonRequest request =
-        WindowBalloon(QStringLiteral("No puzzle could be made this time. Please try again."),
+        WindowBalloon(QCoreApplication::translate(
+                          "Commands", "No puzzle could be made this time. Please try again."),
                       stepName, BalloonIcon::Exclamation, view_.CurrentSettings());
     msg_Box(request);
     return false;
@@ -57,13 +60,13 @@ bool Commands::LoadFresh(const FreshPuzzle& made, const QString& stepName, const
 
 void Commands::CreateFresh(int levelIndex) {
   const int level = levelIndex + 1;
-  const FreshPuzzle made = MakeAside(kMakingMessage, [level](Engine& engine, Random& random) {
+  const FreshPuzzle made = MakeAside(MakingMessage(), [level](Engine& engine, Random& random) {
     Creator creator(engine, random);
     FreshOptions options;
     options.level = level;
     return creator.CreateFresh(options);
   });
-  LoadFresh(made, QStringLiteral("Create New"));
+  LoadFresh(made, QCoreApplication::translate("UndoStep", "Create New"));
 }
 
 // The puzzles are made one at a time by CreateBookletPuzzles, so that the making can stop
@@ -104,14 +107,16 @@ std::vector<BookletPuzzle> Commands::CreateFreshBooklet(const BookletOptions& op
 }
 
 void Commands::CreatePractice(StepKind rung) {
-  const FreshPuzzle made = MakeAside(kMakingMessage, [rung](Engine& engine, Random& random) {
+  const FreshPuzzle made = MakeAside(MakingMessage(), [rung](Engine& engine, Random& random) {
     Creator creator(engine, random);
     return creator.CreatePractice(rung);
   });
-  if (LoadFresh(made, QStringLiteral("Practice puzzle"))) {
+  if (LoadFresh(made, QCoreApplication::translate("UndoStep", "Practice puzzle"))) {
     practice_puzzle_ = game_.Puzzle();
     practice_rung_ = rung;
-    view_.ShowStatusNote(QStringLiteral("Practice puzzle: ") + PracticeTitle(rung));
+    //: %1 is a technique, such as "Naked pairs"
+    view_.ShowStatusNote(
+        QCoreApplication::translate("Commands", "Practice puzzle: %1").arg(PracticeTitle(rung)));
   }
 }
 
@@ -123,10 +128,12 @@ void Commands::CreateToday() {
 // Every copy of the program makes the same puzzle for the date: the seed is the date's alone.
 void Commands::CreateDaily(const CalendarDate& date) {
   const FreshPuzzle made = MakeAside(
-      kMakingMessage, [date](Engine& engine, Random&) { return DailyPuzzle(engine, date); });
-  if (LoadFresh(made, QStringLiteral("Today's puzzle"), QDate(date.year, date.month, date.day))) {
-    view_.ShowStatusNote(QStringLiteral("Today's puzzle: ") +
-                         QString::fromStdString(IsoDate(date)));
+      MakingMessage(), [date](Engine& engine, Random&) { return DailyPuzzle(engine, date); });
+  if (LoadFresh(made, QCoreApplication::translate("UndoStep", "Today's puzzle"),
+                QDate(date.year, date.month, date.day))) {
+    //: %1 is the date, such as 2026-12-18
+    view_.ShowStatusNote(QCoreApplication::translate("Commands", "Today's puzzle: %1")
+                             .arg(QString::fromStdString(IsoDate(date))));
   }
 }
 

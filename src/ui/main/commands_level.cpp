@@ -17,17 +17,18 @@ void Commands::CreateNew(int levelIndex) {
   const std::string puzzle = creator_.CreatePuzzle(levelIndex + 1);
   if (puzzle.empty()) return;
   GameLog::Replacement replacement(log_);
-  Game::Step step(game_, QStringLiteral("Create New"));
+  Game::Step step(game_, QCoreApplication::translate("UndoStep", "Create New"));
   FocusPastLastFilled();
   game_.NewPuzzle(QString::fromStdString(puzzle));
   view_.FocusCell(1);
+  // The game's label stays in English: the records read it; the window translates it.
   game_.SetLevel(QStringLiteral("Level : ") +
                  QString::fromStdString(creator_.LevelName(levelIndex)));
 }
 
 void Commands::Test_Level() {
   Game::Working busy(game_);
-  Game::Step step(game_, QStringLiteral("Rating"));
+  Game::Step step(game_, QCoreApplication::translate("UndoStep", "Rating"));
   const int level =
       creator_.RateLevel((game_.HasPuzzle() ? game_.Puzzle() : game_.Grid()).toStdString());
   game_.SetLevel(QStringLiteral("Level : ") + QString::fromStdString(creator_.LevelName(level)));

@@ -18,12 +18,13 @@
 namespace norvane {
 namespace {
 
-const char kReading[] = "Reading the picture ...";
+const char kReading[] = QT_TRANSLATE_NOOP("Commands", "Reading the picture ...");
 
 // What is wrong with a picture, in a balloon with an OK button, centred on the screen.
 void TellUnreadable(const QString& prompt, const Settings& settings) {
-  BalloonRequest request = WindowBalloon(prompt, QStringLiteral("No puzzle in the picture"),
-                                         BalloonIcon::Exclamation, settings);
+  BalloonRequest request =
+      WindowBalloon(prompt, QCoreApplication::translate("Commands", "No puzzle in the picture"),
+                    BalloonIcon::Exclamation, settings);
   request.noPointer = true;
   msg_Box(request);
 }
@@ -32,7 +33,7 @@ void TellUnreadable(const QString& prompt, const Settings& settings) {
 template <typename Read>
 vision::ReadOutcome ReadWhileBusy(Game& game, GridView& view, Read&& read) {
   Game::Working busy(game);
-  view.ShowBusy(QString::fromLatin1(kReading), true, 0);
+  view.ShowBusy(QCoreApplication::translate("Commands", kReading), true, 0);
   vision::ReadOutcome outcome = read();
   view.ShowBusy(QString(), false, 0);
   return outcome;
@@ -45,8 +46,10 @@ void Commands::LoadPictureFile(const QString& path, const QString& stepName) {
   const vision::ReadOutcome outcome =
       ReadWhileBusy(game_, view_, [&path] { return vision::ReadPictureFile(path); });
   if (!outcome.ok) {
-    TellUnreadable(QStringLiteral("No puzzle could be read from the picture:\n") + path +
-                       QStringLiteral("\n\n") + outcome.error,
+    //: %1 is the picture's file, %2 why it could not be read
+    TellUnreadable(QCoreApplication::translate(
+                       "Commands", "No puzzle could be read from the picture:\n%1\n\n%2")
+                       .arg(path, outcome.error),
                    view_.CurrentSettings());
     return;
   }
@@ -59,7 +62,9 @@ void Commands::LoadPicture(const QImage& picture, const QString& source, const Q
       ReadWhileBusy(game_, view_, [&picture] { return vision::ReadPicture(picture); });
   if (!outcome.ok) {
     TellUnreadable(
-        QStringLiteral("No puzzle could be read from %1.\n\n").arg(source) + outcome.error,
+        //: %1 names the picture, such as "the picture on the clipboard"; %2 says why
+        QCoreApplication::translate("Commands", "No puzzle could be read from %1.\n\n%2")
+            .arg(source, outcome.error),
         view_.CurrentSettings());
     return;
   }

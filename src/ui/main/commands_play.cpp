@@ -13,7 +13,9 @@ namespace {
 
 constexpr int kTimedSeconds = 6;
 
-const QString kCheckCaption = QStringLiteral("Check");
+QString CheckCaption() {
+  return QCoreApplication::translate("Commands", "Check");
+}
 
 BalloonRequest PlayBalloon(const QString& prompt, const QString& caption, BalloonIcon icon,
                            const Settings& settings) {
@@ -26,47 +28,54 @@ QString CheckVerdict(const SolutionCheck& check, bool typed) {
   switch (check.status) {
     case SolutionCheck::Status::Unique:
       if (check.wrongCells.empty()) {
-        return QStringLiteral(
+        return QCoreApplication::translate(
+            "Commands",
             "No mistakes so far: every symbol in the grid agrees with the "
             "solution.");
       }
       return check.wrongCells.size() == 1
-                 ? QStringLiteral(
+                 ? QCoreApplication::translate(
+                       "Commands",
                        "One symbol does not agree with the solution. It is framed "
                        "in red until it changes.")
-                 : QStringLiteral(
+                 : QCoreApplication::translate(
+                       "Commands",
                        "%1 symbols do not agree with the solution. They are framed "
                        "in red until they change.")
                        .arg(check.wrongCells.size());
     case SolutionCheck::Status::NoSolution:
-      return typed ? QStringLiteral(
+      return typed ? QCoreApplication::translate(
+                         "Commands",
                          "The symbols in the grid admit no solution: at least one of "
                          "them is wrong.")
-                   : QStringLiteral(
+                   : QCoreApplication::translate(
+                         "Commands",
                          "This puzzle has no solution, so there is nothing to check "
                          "the entries against.");
     case SolutionCheck::Status::Several:
-      return QStringLiteral(
+      return QCoreApplication::translate(
+          "Commands",
           "This puzzle has more than one solution, so no entry can be called "
           "wrong.");
     case SolutionCheck::Status::GaveUp:
       break;
   }
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "Commands",
       "The check stopped before it could tell whether this puzzle has a single solution: "
       "counting its solutions took more steps than the check allows.");
 }
 
 QString HintsText(int hints) {
-  if (hints == 0) return QStringLiteral("without a hint");
-  if (hints == 1) return QStringLiteral("with 1 hint");
-  return QStringLiteral("with %1 hints").arg(hints);
+  if (hints == 0) return QCoreApplication::translate("Commands", "without a hint");
+  if (hints == 1) return QCoreApplication::translate("Commands", "with 1 hint");
+  return QCoreApplication::translate("Commands", "with %1 hints").arg(hints);
 }
 
 QString ChecksText(int checks) {
   if (checks == 0) return QString();
-  if (checks == 1) return QStringLiteral(", checked once");
-  return QStringLiteral(", checked %1 times").arg(checks);
+  if (checks == 1) return QCoreApplication::translate("Commands", ", checked once");
+  return QCoreApplication::translate("Commands", ", checked %1 times").arg(checks);
 }
 
 }  // namespace
@@ -76,8 +85,9 @@ QString ChecksText(int checks) {
 void Commands::Check() {
   const Settings& settings = view_.CurrentSettings();
   if (game_.FilledCount() == 0) {
-    MsgAuto_box(PlayBalloon(QStringLiteral("The grid is blank - there is nothing to check."),
-                            kCheckCaption, BalloonIcon::Information, settings));
+    MsgAuto_box(PlayBalloon(
+        QCoreApplication::translate("Commands", "The grid is blank - there is nothing to check."),
+        CheckCaption(), BalloonIcon::Information, settings));
     return;
   }
   const QString shown = game_.Grid();
@@ -90,7 +100,7 @@ void Commands::Check() {
   game_.Session().CountCheck();
   view_.MarkWrong(check.wrongCells);
   const bool clean = check.status == SolutionCheck::Status::Unique && check.wrongCells.empty();
-  MsgAuto_box(PlayBalloon(CheckVerdict(check, typed), kCheckCaption,
+  MsgAuto_box(PlayBalloon(CheckVerdict(check, typed), CheckCaption(),
                           clean ? BalloonIcon::Information : BalloonIcon::Exclamation, settings));
 }
 
@@ -105,19 +115,23 @@ int Commands::HintsUsed() const {
 // A grid whose symbols admit no solution cannot be played; one with several can, and the status
 // strip says so.
 void Commands::PlayThisPuzzle() {
-  const QString caption = QStringLiteral("Play this puzzle");
+  const QString caption = QCoreApplication::translate("Commands", "Play this puzzle");
   const Settings& settings = view_.CurrentSettings();
   if (game_.FilledCount() == 0) {
-    MsgAuto_box(PlayBalloon(QStringLiteral("The grid is blank - type a puzzle in first."), caption,
-                            BalloonIcon::Information, settings));
+    MsgAuto_box(PlayBalloon(
+        QCoreApplication::translate("Commands", "The grid is blank - type a puzzle in first."),
+        caption, BalloonIcon::Information, settings));
     return;
   }
   const SolutionCount count =
       CountSolutions(game_.Grid(), game_.BlockSize(), 2, kSolutionCountBudget);
   if (count.finished && count.found == 0) {
-    MsgAuto_box(PlayBalloon(QStringLiteral("The symbols in the grid admit no solution: at least "
-                                           "one of them is wrong. Correct it, then try again."),
-                            caption, BalloonIcon::Exclamation, settings));
+    MsgAuto_box(
+        PlayBalloon(QCoreApplication::translate("Commands",
+                                                "The symbols in the grid admit no solution: at "
+                                                "least one of them is wrong. Correct it, "
+                                                "then try again."),
+                    caption, BalloonIcon::Exclamation, settings));
     return;
   }
   GameLog::Replacement replacement(log_);
@@ -125,7 +139,8 @@ void Commands::PlayThisPuzzle() {
   game_.DeclarePuzzle();
   Test_Level();
   if (count.found > 1) {
-    view_.ShowStatusNote(QStringLiteral("Note: this puzzle has more than one solution."));
+    view_.ShowStatusNote(
+        QCoreApplication::translate("Commands", "Note: this puzzle has more than one solution."));
   }
 }
 
@@ -140,14 +155,17 @@ void Commands::AfterPlay(bool byProgram) {
   const PlaySession& session = game_.Session();
   const QString text =
       finish == Finish::Player
-          ? QStringLiteral("Solved in %1 %2%3. Well done!")
+          //: %1 is the time such as 3:07, %2 "with 2 hints" or "without a hint", %3 ", checked
+          //: once", ", checked 2 times" or nothing
+          ? QCoreApplication::translate("Commands", "Solved in %1 %2%3. Well done!")
                 .arg(ClockText(session.Clock().ElapsedMs()), HintsText(session.Hints()),
                      ChecksText(session.Checks()))
-          : QStringLiteral(
+          : QCoreApplication::translate(
+                "Commands",
                 "The grid is complete. The program solved this puzzle, so it does not "
                 "count as solved by you.");
-  MsgAuto_box(PlayBalloon(text, QStringLiteral("Solved"), BalloonIcon::Information,
-                          view_.CurrentSettings()));
+  MsgAuto_box(PlayBalloon(text, QCoreApplication::translate("Commands", "Solved"),
+                          BalloonIcon::Information, view_.CurrentSettings()));
 }
 
 // Counted only for a typed grid with enough symbols to have a single solution; a few
@@ -162,9 +180,8 @@ void Commands::OfferTypedPuzzle() {
   const SolutionCount count = CountSolutions(game_.Grid(), game_.BlockSize(), 2, kOfferBudget);
   const bool single = count.finished && count.found == 1;
   if (single && !offered_) {
-    view_.ShowStatusNote(
-        QStringLiteral("One solution: Play this puzzle (Ctrl+L) makes it the "
-                       "puzzle."));
+    view_.ShowStatusNote(QCoreApplication::translate(
+        "Commands", "One solution: Play this puzzle (Ctrl+L) makes it the puzzle."));
   }
   offered_ = single;
 }

@@ -17,22 +17,21 @@ namespace norvane {
 
 void frmSOLVER::BuildCreateNewMenu(QMenu* file) {
   CommandActions& a = *actions_;
-  QMenu* mnuCreateNew = file->addMenu(QStringLiteral("Create New"));
+  QMenu* mnuCreateNew = file->addMenu(tr("Create New"));
   mnuCreateNew->setObjectName(QStringLiteral("mnuCreateNew"));
-  mnuLevel_ = mnuCreateNew->addMenu(QStringLiteral("Level"));
+  mnuLevel_ = mnuCreateNew->addMenu(tr("Level"));
   mnuLevel_->setObjectName(QStringLiteral("mnuLevel"));
   for (int i = 0; i < kLevelCount; ++i) mnuLevel_->addAction(a.Level(i));
-  QMenu* practise = mnuCreateNew->addMenu(QStringLiteral("Practise"));
+  QMenu* practise = mnuCreateNew->addMenu(tr("Practise"));
   practise->setObjectName(QStringLiteral("mnuPractise"));
   for (int i = 0; i < kPracticeRungCount; ++i) practise->addAction(a.Practice(i));
   mnuCreateNew->addAction(a.Get(Command::TodaysPuzzle));
   mnuCreateNew->addSeparator();
-  fresh_source_ = mnuCreateNew->addAction(QStringLiteral("Freshly made puzzles"));
+  fresh_source_ = mnuCreateNew->addAction(tr("Freshly made puzzles"));
   fresh_source_->setObjectName(QStringLiteral("mnuFreshPuzzles"));
   fresh_source_->setCheckable(true);
   fresh_source_->setToolTip(
-      QStringLiteral("New puzzles of a level are made afresh instead of taken from the "
-                     "collection"));
+      tr("New puzzles of a level are made afresh instead of taken from the collection"));
   connect(fresh_source_, &QAction::toggled, this, &frmSOLVER::SetFreshSource);
 }
 
@@ -50,9 +49,11 @@ void frmSOLVER::SetFreshSource(bool fresh) {
   creation_.Source = source;
   if (ini_path_.isEmpty()) return;
   if (const auto error = WriteCreationOptions(creation_, ini_path_)) {
-    ShowPlatformBox(this, {QStringLiteral("The choice could not be kept in the settings file:\n") +
-                               ini_path_ + QStringLiteral("\n\n") + *error,
-                           windowTitle(), BoxIcon::Exclamation});
+    //: %1 is the settings file, %2 why it could not be written
+    ShowPlatformBox(
+        this,
+        {tr("The choice could not be kept in the settings file:\n%1\n\n%2").arg(ini_path_, *error),
+         windowTitle(), BoxIcon::Exclamation});
   }
 }
 

@@ -58,7 +58,8 @@ void frmSOLVER::ShowClock() {
     clock_timer_->stop();
     return;
   }
-  const QString text = QStringLiteral("Time ") + ClockText(commands_->Clock().ElapsedMs());
+  //: %1 is the time played, such as 3:07
+  const QString text = tr("Time %1").arg(ClockText(commands_->Clock().ElapsedMs()));
   clock_label_->setText(text);
   // Wide enough for any time, 100 hours and more included.
   const int wanted = clock_label_->fontMetrics().horizontalAdvance(text) + 2;
@@ -114,12 +115,14 @@ void frmSOLVER::KeepGame(Tell tell) {
   } else if (SaveKeptGameFile(keep_path_, WriteKeptGame(kept), &error)) {
     return;
   }
-  const QString text = QStringLiteral("The game in progress could not be kept in the file:\n") +
-                       keep_path_ + QStringLiteral("\n\n") + error;
+  //: %1 is the file, %2 why it could not be written
+  const QString text =
+      tr("The game in progress could not be kept in the file:\n%1\n\n%2").arg(keep_path_, error);
   if (tell == Tell::Box) {
     ShowPlatformBox(this, {text, windowTitle(), BoxIcon::Exclamation});
   } else {
-    ShowNote(QStringLiteral("The game could not be kept: ") + error, text);
+    //: %1 says why
+    ShowNote(tr("The game could not be kept: %1").arg(error), text);
   }
 }
 
@@ -132,10 +135,11 @@ bool frmSOLVER::ClaimKeptGame() {
     claim_ = std::move(claim);
     return true;
   }
-  ShowNote(QStringLiteral("Another window keeps the game: this one's is not kept."),
-           QStringLiteral("Another Norvane window keeps its game in ") + keep_path_ +
-               QStringLiteral(" (") + claim->LockPath() +
-               QStringLiteral("). The game played in this window is not kept."));
+  ShowNote(tr("Another window keeps the game: this one's is not kept."),
+           //: %1 is the kept game's file, %2 the lock file beside it
+           tr("Another Norvane window keeps its game in %1 (%2). The game played in this window "
+              "is not kept.")
+               .arg(keep_path_, claim->LockPath()));
   keep_path_.clear();
   return false;
 }
@@ -150,10 +154,12 @@ void frmSOLVER::RestoreKeptGame() {
   const QString path = KeptGamePath(ini_path_);
   const QFileInfo info(path);
   if (info.exists() && !info.isFile()) {
-    ShowNote(QStringLiteral("The kept game's name is taken by a folder or another kind of file: "
-                            "no game is kept."),
-             path + QStringLiteral(": not a regular file. It is left as it is, and the game "
-                                   "played in this window is not kept."));
+    //: %1 is the kept game's file
+    ShowNote(tr("The kept game's name is taken by a folder or another kind of file: no game is "
+                "kept."),
+             tr("%1: not a regular file. It is left as it is, and the game played in this window "
+                "is not kept.")
+                 .arg(path));
     return;
   }
   keep_path_ = path;
@@ -162,7 +168,7 @@ void frmSOLVER::RestoreKeptGame() {
   std::optional<KeptGame> kept;
   if (const std::optional<QByteArray> bytes = LoadKeptGameFile(path, &error)) {
     kept = ReadKeptGame(*bytes, game_.BlockSize());
-    if (!kept) error = QStringLiteral("it is not a game this program kept");
+    if (!kept) error = tr("it is not a game this program kept");
   }
   if (kept) {
     commands_->Restore(*kept);
@@ -176,16 +182,19 @@ void frmSOLVER::RestoreKeptGame() {
 void frmSOLVER::SetUnreadableAside(const QString& path, const QString& reason) {
   QString error;
   if (const std::optional<QString> aside = SetKeptGameFileAside(path, &error)) {
-    ShowNote(QStringLiteral("The kept game could not be read: set aside as ") +
-                 QFileInfo(*aside).fileName(),
-             path + QStringLiteral(": ") + reason + QStringLiteral(".\nIt was moved to ") + *aside);
+    //: %1 is the file's new name
+    ShowNote(
+        tr("The kept game could not be read: set aside as %1").arg(QFileInfo(*aside).fileName()),
+        //: %1 is the kept game's file, %2 why it could not be read, %3 where it went
+        tr("%1: %2.\nIt was moved to %3").arg(path, reason, *aside));
     return;
   }
   keep_path_.clear();
-  ShowNote(QStringLiteral("The kept game could not be read, nor set aside: not kept."),
-           path + QStringLiteral(": ") + reason +
-               QStringLiteral(".\nIt could not be moved aside (") + error +
-               QStringLiteral("), so this window keeps no game over it."));
+  ShowNote(tr("The kept game could not be read, nor set aside: not kept."),
+           //: %1 is the kept game's file, %2 why it could not be read, %3 why it could not be
+           //: moved
+           tr("%1: %2.\nIt could not be moved aside (%3), so this window keeps no game over it.")
+               .arg(path, reason, error));
 }
 
 }  // namespace norvane

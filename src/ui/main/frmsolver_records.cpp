@@ -16,9 +16,8 @@ void frmSOLVER::OpenRecords() {
 void frmSOLVER::ShowStatistics() {
   StatisticsStore* store = log_->Store();
   if (store == nullptr) {
-    ShowNote(QStringLiteral("No statistics are kept: the settings folder is not known."),
-             QStringLiteral("The record of games is kept beside SuDoku.ini; this window has "
-                            "none."));
+    ShowNote(tr("No statistics are kept: the settings folder is not known."),
+             tr("The record of games is kept beside SuDoku.ini; this window has none."));
     return;
   }
   StatisticsDialog dialog(*store, QDate::currentDate(), this);

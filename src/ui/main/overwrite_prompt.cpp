@@ -1,5 +1,6 @@
 #include "ui/main/overwrite_prompt.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QString>
 
@@ -10,8 +11,11 @@ namespace norvane {
 bool MayReplaceFile(QWidget* owner, const QString& path) {
   if (!QFileInfo::exists(path)) return true;
   const int answer = ShowPlatformBox(
-      owner, {QStringLiteral("File already exists\r\rDo you wish to overwrite this file."),
-              QStringLiteral("File Exists"), BoxIcon::Stop, BoxButtons::YesNo});
+      owner, {QCoreApplication::translate("OverwritePrompt",
+                                          "File already exists\r\rDo you wish to overwrite this "
+                                          "file."),
+              QCoreApplication::translate("OverwritePrompt", "File Exists"), BoxIcon::Stop,
+              BoxButtons::YesNo});
   return answer == kAnswerYes;
 }
 

@@ -12,7 +12,8 @@ namespace {
 
 constexpr qint64 kHeadBytes = 64;  // enough for every signature the reader knows
 
-const char* const kPictureSuffixes[] = {"png", "jpg", "jpeg", "bmp", "tif", "tiff", "webp"};
+const char* const kPictureSuffixes[] = {"png", "jpg",  "jpeg", "bmp",  // untranslated
+                                        "tif", "tiff", "webp"};        // untranslated
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 // file by its first bytes rather than by its name.
 #pragma once
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QString>
 
@@ -10,7 +11,9 @@ class QMimeData;
 namespace norvane {
 
 // The file name filter of the pictures the reader takes, for the open dialog.
-inline constexpr char kPictureFilter[] = "Pictures (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp)";
+// Shown in the Open dialog, translated in the context "Commands".
+inline constexpr char kPictureFilter[] =
+    QT_TRANSLATE_NOOP("Commands", "Pictures (*.png *.jpg *.jpeg *.bmp *.tif *.tiff *.webp)");
 
 struct PictureOffer {
   QString path;  // a local file, or "" when the picture comes as image data

@@ -2,6 +2,8 @@
 // to right), and the texts that build the toolbar.
 #pragma once
 
+#include <QtGlobal>
+
 namespace norvane {
 
 enum class ToolButton : int {
@@ -17,10 +19,12 @@ enum class ToolButton : int {
   Settings = 10,    // check
 };
 
-inline constexpr char kToolbarFormatMask[] = "NNC|C|CNN|NN|C";
-inline constexpr char kToolbarToolTips[] =
+inline constexpr char kToolbarFormatMask[] = "NNC|C|CNN|NN|C";  // untranslated
+// Translated in the context "Toolbar"; the translation keeps the ten tips and their | marks.
+inline constexpr char kToolbarToolTips[] = QT_TRANSLATE_NOOP(
+    "Toolbar",
     "Open a Sudoku File.|Save a Sudoku file|Create a New Sudoku|Attempt to Solve|Show Hint for "
     "solving|Reset before solving|Clear the grid|Copy picture to clipboard.|Export to MS Word.|"
-    "Settings";
+    "Settings");
 
 }  // namespace norvane
