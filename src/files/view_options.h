@@ -12,8 +12,8 @@
 
 namespace norvane {
 
-inline constexpr char kViewSection[] = "View";
-inline constexpr int kZoomActualSize = 100;  // percent
+inline constexpr char kViewSection[] = "View";  // untranslated
+inline constexpr int kZoomActualSize = 100;     // percent
 inline constexpr int kZoomLeast = 50;
 inline constexpr int kZoomMost = 300;
 

@@ -9,7 +9,7 @@
 namespace norvane {
 namespace {
 
-constexpr char kContext[] = "EngineText";
+constexpr char kContext[] = "EngineText";  // untranslated
 
 // How a value of a sentence is written: one value, or a list joined by " and " or " or ".
 enum class Join : char { kNone, kAnd, kOr };
@@ -132,8 +132,8 @@ QString JoinedAgain(const QString& value, Join join) {
   const bool both = join == Join::kAnd;
   const QStringList items = value.split(both ? QStringLiteral(" and ") : QStringLiteral(" or "));
   const QString joiner =
-      both ? QCoreApplication::translate(kContext, "%1 and %2", "a list of two or more values")
-           : QCoreApplication::translate(kContext, "%1 or %2", "a choice between values");
+      both ? QCoreApplication::translate("EngineText", "%1 and %2", "a list of two or more values")
+           : QCoreApplication::translate("EngineText", "%1 or %2", "a choice between values");
   QString joined = items.front();
   for (qsizetype i = 1; i < items.size(); ++i) joined = joiner.arg(joined, items[i]);
   return joined;
