@@ -17,6 +17,7 @@
 #include "files/view_options.h"
 #include "game/hint_grades.h"
 #include "ui/commands_fixture.h"
+#include "ui/main/window_host.h"
 
 using norvane::test::kPuzzle;
 
@@ -82,6 +83,7 @@ class TestZoom : public QObject, public norvane::test::WindowFixture {
   void theZoomIsKeptAndReadBack();
   void theClipboardPictureIsAt100Percent();
   void theDocumentPictureHoldsTwiceThePixels();
+  void theBalloonIsDrawnAtDeviceResolution();
 
  private:
   QString IniPath() const { return ini_dir_->filePath(QStringLiteral("SuDoku.ini")); }
@@ -350,6 +352,32 @@ void TestZoom::theDocumentPictureHoldsTwiceThePixels() {
   QCOMPARE(QImage::fromData(document.PicturePng()).size(), QSize(870, 870));
   const QByteArray extent = "cx=\"" + QByteArray::number(435 * norvane::DocxDocument::kEmuPerPixel);
   QVERIFY(document.DocumentXml().contains(extent));
+}
+
+// Above the body, where nothing but the tail is drawn: at a device pixel ratio of 2 the tail's
+// slanted edges are smoothed at the screen's own pixels, so that some 2 x 2 blocks hold two
+// shades; a picture drawn at 1 and enlarged holds nothing but blocks of one colour.
+void TestZoom::theBalloonIsDrawnAtDeviceResolution() {
+  const qreal ratio = Window().devicePixelRatioF();
+  if (ratio < 2) QSKIP("at device pixel ratio 1 the balloon is drawn at the screen's pixels");
+  norvane::BalloonRequest request =
+      norvane::WindowBalloon(QStringLiteral("Row 5 column 5 can only be 5"),
+                             QStringLiteral("Hints"), norvane::BalloonIcon::Information, {});
+  request.noPointer = false;
+  request.x = 300;  // in the screen's top left quarter: the tail comes down from the top left
+  request.y = 300;
+  norvane::msgFrm box(request);
+  QCOMPARE(box.Tail(), norvane::TailCorner::TopLeft);
+  const QImage face = box.grab().toImage();
+  QCOMPARE(face.size(), box.size() * 2);
+  int mixed = 0;
+  for (int y = 0; y + 1 < 2 * norvane::kBodyTop; y += 2)
+    for (int x = 0; x + 1 < face.width(); x += 2) {
+      const QRgb p = face.pixel(x, y);
+      if (face.pixel(x + 1, y) != p || face.pixel(x, y + 1) != p || face.pixel(x + 1, y + 1) != p)
+        ++mixed;
+    }
+  QVERIFY2(mixed > 0, "the tail is a picture at half the screen's resolution");
 }
 
 QTEST_MAIN(TestZoom)

@@ -119,6 +119,14 @@ int ShadowKeep(int n, int intensity) {
   return 20 * (9 - depth / 2) + intensity;
 }
 
+QImage AtDeviceRatio(const QImage& image, qreal ratio) {
+  if (ratio == 1.0 || image.isNull()) return image;
+  const QSize pixels(qRound(image.width() * ratio), qRound(image.height() * ratio));
+  QImage fine = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  fine.setDevicePixelRatio(ratio);
+  return fine;
+}
+
 void DarkenShadow(QImage& image, const QRegion& shape, const QRect& bounds, int intensity) {
   const QRegion inside = shape & QRegion(image.rect());
   for (const QRect& r : inside) {

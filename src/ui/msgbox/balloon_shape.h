@@ -74,6 +74,12 @@ QRegion ShadowRegion(QSize window);
 // 20 * (9 - n / 2) + intensity, n taken as 0 when negative and as 17 when deeper than 17.
 int ShadowKeep(int n, int intensity);
 
+// image (window coordinates, one pixel per logical pixel) enlarged ratio times each way, every
+// pixel becoming a block of its colour, and carrying ratio as its device pixel ratio, so that
+// the outline and body painted on it next are drawn at the screen's own resolution. image itself
+// at ratio 1.
+QImage AtDeviceRatio(const QImage& image, qreal ratio);
+
 // Darkens the pixels of image (RGB32, window coordinates) inside shape; bounds is the shadow's
 // bounding rectangle, whose right and bottom sides are the outer edges. n for a pixel is the
 // smaller of its distances to those sides. Channels are clamped to 0..255.

@@ -147,6 +147,7 @@ void msgFrm::Redraw(bool withShadow) {
     face_.fill(kOutline);
   }
   const QPainterPath balloon = BalloonPath(window, tail_);
+  face_ = AtDeviceRatio(face_, devicePixelRatioF());  // body and tail at device resolution
   QPainter p(&face_);
   p.setRenderHint(QPainter::Antialiasing);
   p.setPen(QPen(kOutline, 1));
