@@ -1,6 +1,7 @@
 // The settings dialog, opened with exec() as the main window opens it, on settings files in a
 // temporary folder: what it shows, what it writes and when it hands the values on.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
@@ -10,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "files/language_option.h"
 #include "files/settings.h"
 #include "graphics/colours.h"
 #include "ui/controls/colour_picker.h"
@@ -63,6 +65,7 @@ class TestSettingFrm : public QObject {
   void okWritesKeysInOrder();
   void failedWriteIsReported_data();
   void failedWriteIsReported();
+  void aLanguageChosenIsKeptForTheNextStart();
 
  private:
   QString IniPath() const { return dir_->filePath(QStringLiteral("SuDoku.ini")); }
@@ -153,7 +156,7 @@ void TestSettingFrm::layout() {
   const QStringList texts = {
       "Font colour for Sudoku numbers entered: ", "Colour for background of Sudoku: ",
       "Colour for Sudoku numbers squares: "};
-  QCOMPARE(labels.size(), texts.size());
+  QCOMPARE(labels.size(), texts.size() + 1);  // and the language's, last
   const QImage face = dialog.grab().toImage();
   QList<int> inkEnds;
   for (int i = 0; i < 3; ++i) {
@@ -175,6 +178,13 @@ void TestSettingFrm::layout() {
   const QRect check = place(dialog.Check1());
   QVERIFY(check.top() > place(dialog.cp1(2)).bottom());
   QCOMPARE(check.right(), place(dialog.cp1(0)).right());
+
+  // The language list under the check box, ending where it ends, its label before it.
+  QCOMPARE(labels[3]->text(), QStringLiteral("Language: "));
+  const QRect language = place(dialog.LanguageBox());
+  QVERIFY(language.top() > check.bottom());
+  QCOMPARE(language.right(), check.right());
+  QVERIFY(place(labels[3]).right() < language.left());
 
   const QStringList captions = {"Apply", "OK", "Cancel"};
   for (int i = 0; i < 3; ++i) {
@@ -375,6 +385,33 @@ void TestSettingFrm::failedWriteIsReported() {
   QVERIFY(!QFileInfo(path).isFile());
   QFile::setPermissions(dir_->filePath("locked"),
                         QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+// Chosen and applied, the language goes into its own section and the user learns when it counts;
+// OK afterwards, with nothing changed, says nothing more. Back to the desktop's: an empty name.
+void TestSettingFrm::aLanguageChosenIsKeptForTheNextStart() {
+  const auto choose = [this](const QString& code, QList<int> buttons) {
+    norvane::test::MessageBoxCloser closer;
+    SettingFrm dialog(IniPath(), {});
+    norvane::test::AnswerNextDialog<SettingFrm>([&](SettingFrm* d) {
+      d->LanguageBox()->setCurrentIndex(d->LanguageBox()->findData(code));
+      for (int button : buttons) QTest::mouseClick(d->Command1(button), Qt::LeftButton);
+      if (d->isVisible()) d->reject();
+    });
+    dialog.exec();
+    return closer.records;
+  };
+  const auto told = choose(QStringLiteral("de"), {0, 1});  // Apply, then OK
+  QCOMPARE(told.size(), 1);
+  QCOMPARE(told[0].text,
+           QStringLiteral("Norvane will speak the new language from its next start."));
+  QCOMPARE(norvane::ReadLanguageChoice(IniPath()), QStringLiteral("de"));
+  QCOMPARE(norvane::ReadSettings(IniPath()).SudBackCol, Settings().SudBackCol);
+
+  SettingFrm again(IniPath(), {});
+  QCOMPARE(again.LanguageBox()->currentData().toString(), QStringLiteral("de"));
+  QCOMPARE(choose(QString(), {1}).size(), 1);
+  QCOMPARE(norvane::ReadLanguageChoice(IniPath()), QString());
 }
 
 QTEST_MAIN(TestSettingFrm)

@@ -15,6 +15,7 @@
 #include "graphics/colours.h"
 #include "graphics/gradient_pane.h"
 #include "graphics/toolbar_images.h"
+#include "language/translations.h"
 
 namespace norvane {
 namespace {
@@ -34,7 +35,7 @@ QFrame* Line(QColor dark, QColor light, QWidget* parent) {
 
 EULAfrm::EULAfrm(QWidget* parent)
     : QDialog(parent, Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
-  setWindowTitle(QStringLiteral("Norvane - Licence Agreement"));
+  setWindowTitle(tr("Norvane - Licence Agreement"));
   setAutoFillBackground(true);
   setPalette(QPalette(ToQColor(16761024)));
 
@@ -50,14 +51,14 @@ EULAfrm::EULAfrm(QWidget* parent)
   text1_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   text1_->setMinimumSize(460, 220);
   body->addWidget(text1_);
-  option1_[0] = new QRadioButton(
-      QStringLiteral("I agree with the terms and conditions of this license above."), this);
-  option1_[1] = new QRadioButton(
-      QStringLiteral("I do NOT agree with the terms and conditions of this license."), this);
+  option1_[0] =
+      new QRadioButton(tr("I agree with the terms and conditions of this license above."), this);
+  option1_[1] =
+      new QRadioButton(tr("I do NOT agree with the terms and conditions of this license."), this);
   body->addWidget(option1_[0]);
   body->addWidget(option1_[1]);
   body->addWidget(Line(QColor(128, 128, 160), Qt::white, this));
-  cmd1_ = new QPushButton(QStringLiteral("OK"), this);
+  cmd1_ = new QPushButton(tr("OK"), this);
   cmd1_->setEnabled(true);
   cmd1_->setDefault(true);
   auto* buttons = new QHBoxLayout;
@@ -89,14 +90,14 @@ QWidget* EULAfrm::BuildHeader() {
   icon->setPixmap(QPixmap::fromImage(ProgramIcon(40)));
   row->addWidget(icon, 0, Qt::AlignTop);
   auto* texts = new QVBoxLayout;
-  auto* heading = new QLabel(QStringLiteral("End User License Agreement"), header_);
+  auto* heading = new QLabel(tr("End User License Agreement"), header_);
   QFont bold = heading->font();
   bold.setBold(true);
   bold.setUnderline(true);
   heading->setFont(bold);
   auto* intro = new QLabel(
-      QStringLiteral("Norvane is free. Please read the licence below; to use the program, accept "
-                     "it and press OK."),
+      tr("Norvane is free. Please read the licence below; to use the program, accept it and "
+         "press OK."),
       header_);
   intro->setWordWrap(true);
   for (QLabel* label : {heading, intro}) {
@@ -110,8 +111,10 @@ QWidget* EULAfrm::BuildHeader() {
   return header_;
 }
 
+// The licence in the language the program speaks, where there is one; the English otherwise.
 void EULAfrm::Display_License() {
-  QFile file(QStringLiteral(":/texts/licence.txt"));
+  QFile file(QStringLiteral(":/texts/licence_%1.txt").arg(CurrentLanguage()));
+  if (!file.exists()) file.setFileName(QStringLiteral(":/texts/licence.txt"));
   if (file.open(QIODevice::ReadOnly)) text1_->setPlainText(QString::fromUtf8(file.readAll()));
 }
 

@@ -1,6 +1,7 @@
-// The settings dialog: the three grid colours and the switch for the message boxes' blended
-// shadow. It shows the values of the settings file when it is created, writes them back on
-// Apply or OK and hands them to its caller; Cancel and the close box write nothing.
+// The settings dialog: the three grid colours, the switch for the message boxes' blended
+// shadow, and the program's language. It shows the values of the settings file when it is created,
+// writes them back on Apply or OK and hands them to its caller; Cancel and the close box write
+// nothing.
 //
 // Made for one opening: create it, exec() it, drop it.
 #pragma once
@@ -11,6 +12,8 @@
 #include "files/settings.h"
 
 class QCheckBox;
+class QComboBox;
+class QGridLayout;
 class QPushButton;
 class QTabWidget;
 
@@ -39,6 +42,8 @@ class SettingFrm : public QDialog {
   QCheckBox* Check1() const { return check1_; }
   QPushButton* Command1(int i) const { return command1_[i]; }  // 0 Apply, 1 OK, 2 Cancel
   QTabWidget* TabStrip() const { return tabs_; }
+  // The program's language: first "the desktop's", then each offered language by its own name.
+  QComboBox* LanguageBox() const { return language_; }
 
  protected:
   void showEvent(QShowEvent* e) override;  // centres the dialog on its screen
@@ -47,12 +52,17 @@ class SettingFrm : public QDialog {
   QWidget* BuildGeneralPanel();
   void Command1_Click(int index);
   Settings ControlValues() const;
+  void AddLanguageRow(QGridLayout* grid, int row);
+  QString ChosenLanguage() const;  // "" for the desktop's
+  void ApplyLanguage();
 
   QString iniPath_;
   std::function<void(const Settings&)> apply_;
   QTabWidget* tabs_ = nullptr;
   ColourPicker* cp1_[3] = {};
   QCheckBox* check1_ = nullptr;
+  QComboBox* language_ = nullptr;
+  QString kept_language_;  // the choice in the file when the dialog opened
   QPushButton* command1_[3] = {};
 };
 

@@ -18,6 +18,7 @@
 #include <malloc.h>
 #endif
 
+#include "game/engine_text.h"
 #include "ui/explain/step_grid.h"
 #include "ui/explain/step_list.h"
 #include "ui/explain/step_texts.h"
@@ -27,17 +28,17 @@ namespace norvane {
 
 namespace {
 
-QLabel* WrappingLabel(const char* name, QWidget* parent) {
+QLabel* WrappingLabel(const QString& name, QWidget* parent) {
   QLabel* label = new QLabel(parent);
-  label->setObjectName(QString::fromLatin1(name));
+  label->setObjectName(name);
   label->setWordWrap(true);
   label->setTextInteractionFlags(Qt::TextSelectableByMouse);
   return label;
 }
 
-QPushButton* Button(const QString& text, const char* name, QWidget* parent) {
+QPushButton* Button(const QString& text, const QString& name, QWidget* parent) {
   QPushButton* button = new QPushButton(text, parent);
-  button->setObjectName(QString::fromLatin1(name));
+  button->setObjectName(name);
   button->setAutoDefault(false);
   return button;
 }
@@ -57,14 +58,14 @@ ExplainPanel::ExplainPanel(const QString& alphabet, QWidget* parent)
       list_(new StepList(this)),
       steps_(new QTableView(this)),
       grid_(new StepGrid(this)),
-      note_(WrappingLabel("lblSolutions", this)),
-      step_text_(WrappingLabel("lblStepText", this)),
-      outcome_(WrappingLabel("lblOutcome", this)),
-      enter_(Button(QStringLiteral("Enter this step"), "btnEnterStep", this)),
-      copy_(Button(QStringLiteral("Copy"), "btnCopy", this)),
+      note_(WrappingLabel(QStringLiteral("lblSolutions"), this)),
+      step_text_(WrappingLabel(QStringLiteral("lblStepText"), this)),
+      outcome_(WrappingLabel(QStringLiteral("lblOutcome"), this)),
+      enter_(Button(tr("Enter this step"), QStringLiteral("btnEnterStep"), this)),
+      copy_(Button(tr("Copy"), QStringLiteral("btnCopy"), this)),
       alphabet_(alphabet) {
   setObjectName(QStringLiteral("ExplainPanel"));
-  setWindowTitle(QStringLiteral("Explain the solve"));
+  setWindowTitle(tr("Explain the solve"));
   setAttribute(Qt::WA_DeleteOnClose);
 
   steps_->setObjectName(QStringLiteral("tblSteps"));
@@ -90,7 +91,7 @@ ExplainPanel::ExplainPanel(const QString& alphabet, QWidget* parent)
   note_->setFont(strong);
   note_->hide();
 
-  QPushButton* close = Button(QStringLiteral("Close"), "btnClose", this);
+  QPushButton* close = Button(tr("Close"), QStringLiteral("btnClose"), this);
   connect(enter_, &QPushButton::clicked, this, &ExplainPanel::EnterCurrent);
   connect(copy_, &QPushButton::clicked, this, &ExplainPanel::Copy);
   connect(close, &QPushButton::clicked, this, &QWidget::close);
@@ -215,15 +216,13 @@ void ExplainPanel::ShowRow(int row) {
   const QString puzzle = Puzzle();
   if (!list_->IsStep(row)) {
     grid_->Show(trace.end, puzzle, alphabet_, {}, 0);
-    step_text_->setText(trace.Empty() ? QString() : QStringLiteral("Where the solve ended."));
+    step_text_->setText(trace.Empty() ? QString() : tr("Where the solve ended."));
     return;
   }
   const SolveStep step = trace.Step(row);
   grid_->Show(trace.Before(row), puzzle, alphabet_, trace.NamedCells(row), step.cell);
-  step_text_->setText(
-      QStringLiteral("Before step %1: %2")
-          .arg(row + 1)
-          .arg(QString::fromUtf8(step.text.data(), static_cast<qsizetype>(step.text.size()))));
+  //: %1 is the step's number, %2 the step's explanation
+  step_text_->setText(tr("Before step %1: %2").arg(row + 1).arg(EngineText(step.text)));
 }
 
 void ExplainPanel::Copy() {

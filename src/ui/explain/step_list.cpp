@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "game/engine_text.h"
 #include "ui/explain/step_texts.h"
 
 namespace norvane {
@@ -28,14 +29,13 @@ QVariant StepList::data(const QModelIndex& index, int role) const {
   if (!index.isValid()) return {};
   const bool step = IsStep(index.row());
   if (role == Qt::ToolTipRole && step) {
-    const std::string_view text = trace_.Step(index.row()).text;
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    return EngineText(trace_.Step(index.row()).text);
   }
   if (role != Qt::DisplayRole) return {};
   if (step) return StepData(index.row(), index.column());
   switch (index.column()) {  // the closing row
     case Technique:
-      return QStringLiteral("End");
+      return tr("End");
     case Explanation:
       return OutcomeText(trace_);
     case Score:
@@ -67,15 +67,15 @@ QVariant StepList::headerData(int section, Qt::Orientation orientation, int role
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
   switch (section) {
     case Number:
-      return QStringLiteral("No.");
+      return tr("No.");
     case Technique:
-      return QStringLiteral("Technique");
+      return tr("Technique");
     case Change:
-      return QStringLiteral("Change");
+      return tr("Change");
     case Explanation:
-      return QStringLiteral("Step");
+      return tr("Step");
     case Score:
-      return QStringLiteral("Score");
+      return tr("Score");
     default:
       return {};
   }

@@ -1,9 +1,11 @@
 #include "ui/explain/step_texts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <string>
 
 #include "engine/bits.h"
+#include "game/engine_text.h"
 #include "game/entry_rule.h"
 
 namespace norvane {
@@ -24,28 +26,33 @@ bool IsLine(char unit) {
   return unit == 'R' || unit == 'C' || unit == 'B';
 }
 
+QString OutOf(const QString& value, const QString& cell) {
+  //: %1 is a candidate, %2 the cell it is taken out of, such as B7
+  return QCoreApplication::translate("StepTexts", "%1 out of %2").arg(value, cell);
+}
+
 }  // namespace
 
 QString TechniqueName(StepKind technique) {
   switch (technique) {
     case StepKind::kSettle:
-      return QStringLiteral("1 Settle");
+      return QCoreApplication::translate("StepTexts", "1 Settle");
     case StepKind::kHiddenSingles:
-      return QStringLiteral("2 Hidden single");
+      return QCoreApplication::translate("StepTexts", "2 Hidden single");
     case StepKind::kClaiming:
-      return QStringLiteral("3 Claiming");
+      return QCoreApplication::translate("StepTexts", "3 Claiming");
     case StepKind::kPointing:
-      return QStringLiteral("4 Pointing");
+      return QCoreApplication::translate("StepTexts", "4 Pointing");
     case StepKind::kHiddenSubsets:
-      return QStringLiteral("5 Hidden subset");
+      return QCoreApplication::translate("StepTexts", "5 Hidden subset");
     case StepKind::kSquares:
-      return QStringLiteral("6 Square");
+      return QCoreApplication::translate("StepTexts", "6 Square");
     case StepKind::kNakedPairs:
-      return QStringLiteral("7 Naked pair");
+      return QCoreApplication::translate("StepTexts", "7 Naked pair");
     case StepKind::kCellForcing:
-      return QStringLiteral("8 Cell forcing");
+      return QCoreApplication::translate("StepTexts", "8 Cell forcing");
     case StepKind::kGuess:
-      return QStringLiteral("Guess");
+      return QCoreApplication::translate("StepTexts", "Guess");
     case StepKind::kEnd:
       break;
   }
@@ -61,25 +68,34 @@ QString ChangeText(const SolveStep& step, const std::vector<int>& named, int gri
       if (step.unit == 0) {
         const QChar symbol =
             IsSingle(settled) ? QChar(kAllSymbols[FirstSymbol(settled) - 1]) : u'?';
-        return cell + QStringLiteral(" = ") + symbol;
+        return QStringLiteral("%1 = %2").arg(cell, symbol);
       }
-      return value + QStringLiteral(" out of ") + cell;
+      return OutOf(value, cell);
     case StepKind::kHiddenSingles:
     case StepKind::kCellForcing:
-      return cell + QStringLiteral(" = ") + value;
+      return QStringLiteral("%1 = %2").arg(cell, value);
     case StepKind::kClaiming:
     case StepKind::kPointing:
-      if (IsLine(step.unit)) return value + QStringLiteral(" confined from ") + cell;
-      return value + QStringLiteral(" out of ") + cell;
+      if (IsLine(step.unit)) {
+        //: %1 is a candidate, %2 the cell it is confined from, such as B7
+        return QCoreApplication::translate("StepTexts", "%1 confined from %2").arg(value, cell);
+      }
+      return OutOf(value, cell);
     case StepKind::kHiddenSubsets:
       return CellList(named, gridSize, QStringLiteral(", "));
     case StepKind::kSquares:
-      return CellList(named, gridSize, QStringLiteral(" to "));
+      //: between the names of two cells, such as "A1 to B2"
+      return CellList(named, gridSize, QCoreApplication::translate("StepTexts", " to "));
     case StepKind::kNakedPairs:
-      if (step.unit != 0) return value + QStringLiteral(" in ") + CellList(named, gridSize, ", ");
-      return value + QStringLiteral(" out of ") + cell;
+      if (step.unit != 0) {
+        //: %1 are candidates, %2 the cells that hold them, such as "A1, A2"
+        return QCoreApplication::translate("StepTexts", "%1 in %2")
+            .arg(value, CellList(named, gridSize, QStringLiteral(", ")));
+      }
+      return OutOf(value, cell);
     case StepKind::kGuess:
-      return QStringLiteral("guess ") + cell + QStringLiteral(" = ") + value;
+      //: %1 is a cell such as B7, %2 the symbol guessed for it
+      return QCoreApplication::translate("StepTexts", "guess %1 = %2").arg(cell, value);
     case StepKind::kEnd:
       break;
   }
@@ -87,7 +103,7 @@ QString ChangeText(const SolveStep& step, const std::vector<int>& named, int gri
 }
 
 QString Explanation(const SolveStep& step) {
-  return Text(step.hint.empty() ? step.text : step.hint);
+  return EngineText(step.hint.empty() ? step.text : step.hint);
 }
 
 int SettledCount(const std::vector<Mask>& masks) {
@@ -99,31 +115,44 @@ int SettledCount(const std::vector<Mask>& masks) {
 QString OutcomeText(const SolveTrace& trace) {
   const int steps = trace.StepCount();
   if (trace.solved) {
-    return QStringLiteral("Solved in %1 steps%2, score %3.")
+    //: %1 is the number of steps, %2 the score
+    return (trace.guess_used
+                ? QCoreApplication::translate("StepTexts",
+                                              "Solved in %1 steps with guessing, score %2.")
+                : QCoreApplication::translate("StepTexts", "Solved in %1 steps, score %2."))
         .arg(steps)
-        .arg(trace.guess_used ? QStringLiteral(" with guessing") : QString())
         .arg(trace.score);
   }
-  if (steps == 0) return QStringLiteral("Nothing to explain: the grid holds no puzzle to solve.");
-  const QString where = QStringLiteral("The solve stopped after step %1: ").arg(steps);
+  if (steps == 0) {
+    return QCoreApplication::translate("StepTexts",
+                                       "Nothing to explain: the grid holds no puzzle to solve.");
+  }
   const int open = static_cast<int>(trace.end.size()) - 1 - SettledCount(trace.end);
   if (!trace.guess_used) {
-    return where + QStringLiteral(
-                       "no technique finds a further step, and guessing is off (%1 "
-                       "cells open).")
-                       .arg(open);
+    //: %1 is the number of the last step, %2 the number of cells left open
+    return QCoreApplication::translate("StepTexts",
+                                       "The solve stopped after step %1: no technique finds a "
+                                       "further step, and guessing is off (%2 cells open).")
+        .arg(steps)
+        .arg(open);
   }
   bool guessed = false;
   for (int i = 0; i < steps && !guessed; ++i) guessed = trace.Step(i).kind == StepKind::kGuess;
   if (!guessed) {
-    return where + QStringLiteral(
-                       "every cell is filled, but the grid breaks the rules: the "
-                       "puzzle has no solution.");
+    //: %1 is the number of the last step
+    return QCoreApplication::translate("StepTexts",
+                                       "The solve stopped after step %1: every cell is filled, "
+                                       "but the grid breaks the rules: the puzzle has no "
+                                       "solution.")
+        .arg(steps);
   }
-  return where + QStringLiteral(
-                     "each guess it can make was tried and none solved the puzzle. The grid went "
-                     "back to where the guessing began (%1 cells open).")
-                     .arg(open);
+  //: %1 is the number of the last step, %2 the number of cells left open
+  return QCoreApplication::translate("StepTexts",
+                                     "The solve stopped after step %1: each guess it can make was "
+                                     "tried and none solved the puzzle. The grid went back to "
+                                     "where the guessing began (%2 cells open).")
+      .arg(steps)
+      .arg(open);
 }
 
 QString GridOf(const std::vector<Mask>& masks, const QString& puzzle, const QString& alphabet) {
@@ -142,15 +171,18 @@ QString GridOf(const std::vector<Mask>& masks, const QString& puzzle, const QStr
 QString SolutionsNote(int found, bool finished) {
   if (found == 1 && finished) return QString();
   if (found == 0 && finished) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "StepTexts",
         "This puzzle has no solution: the steps show how far the solve gets before it fails.");
   }
   if (found >= 2) {
-    return QStringLiteral(
+    return QCoreApplication::translate(
+        "StepTexts",
         "This puzzle has more than one solution: the steps show how far the solve gets, and "
         "where it ends is at most one of them.");
   }
-  return QStringLiteral(
+  return QCoreApplication::translate(
+      "StepTexts",
       "The count of this puzzle's solutions ran out of steps: whether it has "
       "exactly one is not known.");
 }
@@ -164,9 +196,8 @@ QByteArray CopyText(const SolveTrace& trace) {
   QByteArray text;
   text.reserve(size);
   for (int i = 0; i < trace.StepCount(); ++i) {
-    const std::string_view line = trace.Step(i).text;
     text.append(QByteArray::number(i + 1)).append(". ");
-    text.append(line.data(), static_cast<qsizetype>(line.size())).append('\n');
+    text.append(EngineText(trace.Step(i).text).toUtf8()).append('\n');
   }
   return text.append(outcome).append('\n');
 }

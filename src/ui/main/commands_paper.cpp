@@ -20,7 +20,7 @@
 namespace norvane {
 namespace {
 
-constexpr char kBookletBusy[] = "Creating puzzles - Please Wait";
+constexpr char kBookletBusy[] = QT_TRANSLATE_NOOP("Commands", "Creating puzzles - Please Wait");
 constexpr int kCreationShare = 80;  // of the booklet's progress; the pages take the rest
 
 // The level label ("Level : 4") as printed under the title; empty while no level is known (the
@@ -43,9 +43,10 @@ PaperGrid Commands::GridOnPaper() const {
 // As Save does, the program asks itself before replacing a file: the dialog would not know the
 // name with its suffix added.
 std::optional<QString> Commands::AskPdfPath() {
-  const std::optional<QString> fileName = OpenSaveDialog(
-      kSaveDialogFlags, view_.DialogOwner(), app_folder_,
-      QStringLiteral(" Enter the name of the PDF file:"), QStringLiteral("PDF file (*.pdf)"), true);
+  const std::optional<QString> fileName =
+      OpenSaveDialog(kSaveDialogFlags, view_.DialogOwner(), app_folder_,
+                     QCoreApplication::translate("Commands", " Enter the name of the PDF file:"),
+                     QCoreApplication::translate("Commands", "PDF file (*.pdf)"), true);
   if (!fileName) return std::nullopt;
   const QString path = WithPdfSuffix(*fileName);
   if (!MayReplaceFile(view_.DialogOwner(), path)) return std::nullopt;
@@ -53,8 +54,10 @@ std::optional<QString> Commands::AskPdfPath() {
 }
 
 void Commands::ShowPdfError(const QString& path, const QString& reason) {
-  ShowFileError(QStringLiteral("The PDF file could not be written:\n") + path +
-                QStringLiteral("\n\n") + reason);
+  //: %1 is the file, %2 why it could not be written
+  ShowFileError(
+      QCoreApplication::translate("Commands", "The PDF file could not be written:\n%1\n\n%2")
+          .arg(path, reason));
 }
 
 void Commands::Print() {
@@ -71,7 +74,10 @@ void Commands::Print() {
       failure = reason;
   });
   preview.exec();
-  if (failure) ShowFileError(QStringLiteral("The puzzle could not be printed.\n\n") + *failure);
+  //: %1 says why
+  if (failure)
+    ShowFileError(QCoreApplication::translate("Commands", "The puzzle could not be printed.\n\n%1")
+                      .arg(*failure));
 }
 
 void Commands::ExportPdf() {
@@ -107,23 +113,28 @@ void Commands::PrintBooklet() {
   const bool painted = PaintBooklet(printer, puzzles, options, PagesProgress());
   host_.ShowProgress({}, false, 0);
   if (const auto failure = PrintFailure(printer, painted))
-    ShowFileError(QStringLiteral("The puzzles could not be printed.\n\n") + *failure);
+    //: %1 says why
+    ShowFileError(QCoreApplication::translate("Commands", "The puzzles could not be printed.\n\n%1")
+                      .arg(*failure));
 }
 
 // From the source Create New takes its puzzles from.
 std::vector<BookletPuzzle> Commands::CreateBooklet(const BookletOptions& options) {
   if (source_ == PuzzleSource::kFresh) {
-    return CreateFreshBooklet(options, QString::fromLatin1(kBookletBusy), kCreationShare);
+    return CreateFreshBooklet(options, QCoreApplication::translate("Commands", kBookletBusy),
+                              kCreationShare);
   }
-  host_.ShowProgress(kBookletBusy, true, 0);
+  host_.ShowBusy(QCoreApplication::translate("Commands", kBookletBusy), true, 0);
   return CreateBookletPuzzles(creator_, engine_, options.level, options.count, [this](int done) {
-    host_.ShowProgress(kBookletBusy, true, done * kCreationShare / 100);
+    host_.ShowBusy(QCoreApplication::translate("Commands", kBookletBusy), true,
+                   done * kCreationShare / 100);
   });
 }
 
 BookletProgress Commands::PagesProgress() {
   return [this](int done) {
-    host_.ShowProgress(kBookletBusy, true, kCreationShare + done * (100 - kCreationShare) / 100);
+    host_.ShowBusy(QCoreApplication::translate("Commands", kBookletBusy), true,
+                   kCreationShare + done * (100 - kCreationShare) / 100);
   };
 }
 

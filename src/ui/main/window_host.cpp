@@ -3,9 +3,10 @@
 #include <QCoreApplication>
 #include <QWidget>
 
+#include "game/engine_text.h"
 #include "graphics/colours.h"
-#include "ui/main/grid_view.h"
 #include "graphics/grid_box.h"
+#include "ui/main/grid_view.h"
 #include "ui/msgbox/msgfrm.h"
 
 namespace norvane {
@@ -14,14 +15,10 @@ namespace {
 constexpr int kHintOffset = 22;  // into the cell, at 100 %
 constexpr int kBalloonIntensity = 60;
 
-QString FromView(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
 // The hint's balloons point at the mouse unless a point is given.
 BalloonRequest HintBalloon(std::string_view prompt, const QString& caption, BalloonIcon icon,
                            BalloonButtons buttons, const Settings& settings) {
-  BalloonRequest request = WindowBalloon(FromView(prompt), caption, icon, settings);
+  BalloonRequest request = WindowBalloon(EngineText(prompt), caption, icon, settings);
   request.buttons = buttons;
   request.noPointer = false;
   return request;
@@ -47,40 +44,46 @@ void WindowHost::Yield() {
 }
 
 void WindowHost::ShowProgress(std::string_view message, bool show, int value) {
-  view_.ShowBusy(FromView(message), show, value);
+  ShowBusy(EngineText(message), show, value);
+}
+
+void WindowHost::ShowBusy(const QString& message, bool show, int value) {
+  view_.ShowBusy(message, show, value);
   RunEvents();
 }
 
 bool WindowHost::AskHint(int cell, std::string_view prompt) {
   hint_shown_ = true;
   if (lead_ && lead_(cell)) return false;
-  BalloonRequest request = HintBalloon(prompt, QStringLiteral("Hints"), BalloonIcon::Question,
-                                       BalloonButtons::YesNo, view_.CurrentSettings());
+  BalloonRequest request =
+      HintBalloon(prompt, QCoreApplication::translate("WindowHost", "Hints"), BalloonIcon::Question,
+                  BalloonButtons::YesNo, view_.CurrentSettings());
   PointAt(request, cell);
   return msg_Box(request) == kBalloonYes;
 }
 
 void WindowHost::ShowClue(int cell, const QString& text) {
-  BalloonRequest request = HintBalloon({}, QStringLiteral("Hints"), BalloonIcon::Information,
-                                       BalloonButtons::Ok, view_.CurrentSettings());
+  BalloonRequest request =
+      HintBalloon({}, QCoreApplication::translate("WindowHost", "Hints"), BalloonIcon::Information,
+                  BalloonButtons::Ok, view_.CurrentSettings());
   request.prompt = text;
   PointAt(request, cell);
   msg_Box(request);
 }
 
+// The offset grows and shrinks with the grid box as drawn, so that the pointer stays inside the
+// cell at any zoom.
 void WindowHost::PointAt(BalloonRequest& request, int cell) const {
   const QWidget* box = view_.GridBox();
   const double scale = box != nullptr ? box->width() / static_cast<double>(kGridBoxSide) : 1.0;
   const QPointF at = view_.CellScreenPosition(cell) + QPointF(kHintOffset, kHintOffset) * scale;
   request.x = static_cast<float>(at.x());
-// The offset grows and shrinks with the grid box as drawn, so that the pointer stays inside the
-// cell at any zoom.
   request.y = static_cast<float>(at.y());
 }
 
 void WindowHost::TellNoHint(std::string_view message) {
-  msg_Box(HintBalloon(message, QStringLiteral("No Hint Available"), BalloonIcon::Information,
-                      BalloonButtons::Ok, view_.CurrentSettings()));
+  msg_Box(HintBalloon(message, QCoreApplication::translate("WindowHost", "No Hint Available"),
+                      BalloonIcon::Information, BalloonButtons::Ok, view_.CurrentSettings()));
 }
 
 void WindowHost::RunEvents() {

@@ -31,6 +31,8 @@ class WindowHost : public EngineHost {
 
   void Yield() override;
   void ShowProgress(std::string_view message, bool show, int value) override;
+  // The same for a text of the window's own, already in the user's language.
+  void ShowBusy(const QString& message, bool show, int value);
   // The balloon points 22 pixels right of and below the hint cell's top-left corner. While a
   // lead is set it is asked first: when it returns true it has shown what leads to the hint,
   // and the hint is declined without an offer.
