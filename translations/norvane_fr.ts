@@ -382,7 +382,7 @@ c&apos;est un dossier, pas un fichier</translation>
     <message>
         <source>Set cell [%1] to %2: Removing %2 from related row, column &amp; block (%3 to go)</source>
         <extracomment>A step of the solve: %1 is a cell such as B7, %2 the symbol it is set to, %3 the number of cells still open.</extracomment>
-        <translation>Case [%1] fixée à %2 : %2 est retiré de la ligne, de la colonne et du bloc concernés (encore %3 cases)</translation>
+        <translation>Case [%1] fixée à %2 : %2 est retiré de la ligne, de la colonne et du bloc concernés (reste : %3)</translation>
     </message>
     <message>
         <source>Removing %1 from [%2] leaves only %3</source>
@@ -554,7 +554,7 @@ c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>Only one symbol is left for a cell in %1</source>
-        <translation>Une case dans %1 n&apos;a plus qu&apos;un seul symbole possible</translation>
+        <translation>Il ne reste qu&apos;un seul symbole possible dans %1</translation>
     </message>
     <message>
         <source>A hidden single in %1 places a symbol</source>
@@ -582,7 +582,7 @@ c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>Trying each candidate in %1 forces a symbol</source>
-        <translation>Essayer chaque candidat dans %1 impose un symbole (forçage de case)</translation>
+        <translation>Essayer chaque candidat dans %1 impose un symbole</translation>
     </message>
     <message>
         <source>Look at row %1</source>
@@ -857,11 +857,11 @@ Vérifiez que le nom du dossier est correct.</translation>
     <message>
         <source>Exactly one solution.</source>
         <extracomment>%1 is the level&apos;s number</extracomment>
-        <translation>Une solution exactement.</translation>
+        <translation>Une seule solution.</translation>
     </message>
     <message>
         <source>Exactly one solution, level %1.</source>
-        <translation>Une solution exactement, niveau %1.</translation>
+        <translation>Une seule solution, niveau %1.</translation>
     </message>
     <message>
         <source>Several solutions: the puzzle as read is not unique.</source>
