@@ -766,7 +766,7 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     </message>
     <message>
         <source>No printer is set up, and no file was named to print to.</source>
-        <translation>Es ist kein Drucker eingerichtet, und keine Datei zum Drucken wurde angegeben.</translation>
+        <translation>Es ist kein Drucker eingerichtet, und es wurde keine Datei zum Drucken angegeben.</translation>
     </message>
     <message>
         <source>The folder %1 does not exist.</source>
