@@ -1,9 +1,11 @@
 # Copies the .ts files, brings the copies up to date with the sources (lupdate) and checks them.
 #
-#   cmake -DTS_FILES=<a.ts;b.ts> -DCOPIES=<copy of a;copy of b> -DLUPDATE=<lupdate>
+#   cmake -DTS_FILES=<a.ts|b.ts> -DCOPIES=<copy of a|copy of b> -DLUPDATE=<lupdate>
 #         -DINCLUDE=<source folder> -DSOURCES=<list file> -DCHECK=<check_translations.py>
 #         -P check_current.cmake
 cmake_minimum_required(VERSION 3.20)
+string(REPLACE "|" ";" TS_FILES "${TS_FILES}")
+string(REPLACE "|" ";" COPIES "${COPIES}")
 list(LENGTH TS_FILES count)
 math(EXPR last "${count} - 1")
 foreach(i RANGE ${last})
