@@ -29,6 +29,17 @@ constexpr std::pair<ToolButton, Command> kButtonCommands[] = {
     {ToolButton::Settings, Command::Settings},
 };
 
+// The menu texts of Undo and Redo with the step they would take back or do again.
+QString UndoText(const QString& step) {
+  //: %1 names the step Undo would undo, such as "Paste puzzle"
+  return CommandActions::tr("Undo %1").arg(step);
+}
+
+QString RedoText(const QString& step) {
+  //: %1 names the step Redo would redo, such as "Paste puzzle"
+  return CommandActions::tr("Redo %1").arg(step);
+}
+
 }  // namespace
 
 CommandActions::CommandActions(Commands& commands, QWidget* owner, std::function<void()> afterEach)
@@ -151,10 +162,8 @@ void CommandActions::FollowHistory(Game& game) {
     redo->setEnabled(game.CanRedo());
     const QString undoStep = game.UndoText();
     const QString redoStep = game.RedoText();
-    //: %1 names the step Undo would undo, such as "Paste puzzle"
-    undo->setText(undoStep.isEmpty() ? tr("Undo") : tr("Undo %1").arg(undoStep));
-    //: %1 names the step Redo would redo, such as "Paste puzzle"
-    redo->setText(redoStep.isEmpty() ? tr("Redo") : tr("Redo %1").arg(redoStep));
+    undo->setText(undoStep.isEmpty() ? tr("Undo") : UndoText(undoStep));
+    redo->setText(redoStep.isEmpty() ? tr("Redo") : RedoText(redoStep));
   };
   connect(&game, &Game::HistoryChanged, this, update);
   update();

@@ -153,13 +153,13 @@ void Commands::AfterPlay(bool byProgram) {
     return;
   }
   const PlaySession& session = game_.Session();
+  //: %1 is the time such as 3:07, %2 "with 2 hints" or "without a hint", %3 ", checked once",
+  //: ", checked 2 times" or nothing
+  const QString solved = QCoreApplication::translate("Commands", "Solved in %1 %2%3. Well done!");
   const QString text =
       finish == Finish::Player
-          //: %1 is the time such as 3:07, %2 "with 2 hints" or "without a hint", %3 ", checked
-          //: once", ", checked 2 times" or nothing
-          ? QCoreApplication::translate("Commands", "Solved in %1 %2%3. Well done!")
-                .arg(ClockText(session.Clock().ElapsedMs()), HintsText(session.Hints()),
-                     ChecksText(session.Checks()))
+          ? solved.arg(ClockText(session.Clock().ElapsedMs()), HintsText(session.Hints()),
+                       ChecksText(session.Checks()))
           : QCoreApplication::translate(
                 "Commands",
                 "The grid is complete. The program solved this puzzle, so it does not "

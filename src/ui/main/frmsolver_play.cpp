@@ -154,9 +154,9 @@ void frmSOLVER::RestoreKeptGame() {
   const QString path = KeptGamePath(ini_path_);
   const QFileInfo info(path);
   if (info.exists() && !info.isFile()) {
-    //: %1 is the kept game's file
     ShowNote(tr("The kept game's name is taken by a folder or another kind of file: no game is "
                 "kept."),
+             //: %1 is the kept game's file
              tr("%1: not a regular file. It is left as it is, and the game played in this window "
                 "is not kept.")
                  .arg(path));

@@ -69,11 +69,11 @@ QString VerdictText(const ReadingVerdict& verdict, const QString& level) {
       return QCoreApplication::translate("ReadingVerdict",
                                          "No solution: the digits as read admit none.");
     case ReadingVerdict::Kind::One:
+      if (level.isEmpty())
+        return QCoreApplication::translate("ReadingVerdict", "Exactly one solution.");
       //: %1 is the level's number
-      return level.isEmpty()
-                 ? QCoreApplication::translate("ReadingVerdict", "Exactly one solution.")
-                 : QCoreApplication::translate("ReadingVerdict", "Exactly one solution, level %1.")
-                       .arg(level);
+      return QCoreApplication::translate("ReadingVerdict", "Exactly one solution, level %1.")
+          .arg(level);
     case ReadingVerdict::Kind::Several:
       return QCoreApplication::translate("ReadingVerdict",
                                          "Several solutions: the puzzle as read is not unique.");
