@@ -2,7 +2,8 @@
 // In or Zoom Out) to the last paint of the window it causes, the window resized around the grid,
 // the 81 cells laid out and drawn at the new scale. The steps run from 100 % up to 300 %, down to
 // 50 % and back to 100 %, repeats times; the median and the slowest step are printed beside the
-// goal, and the median of the steps that end at 300 % (the most pixels).
+// goal, and the median of the steps that end at 300 % (the most pixels). Then the same in a
+// maximised window, which keeps its size, so that only the grid is laid out and drawn again.
 //
 // Run it on the X server the program uses (bench/zoom_steps.sh runs it under Xvfb, at device
 // pixel ratio 1 and 2):

@@ -168,8 +168,9 @@ class frmSOLVER : public QMainWindow, public GridView {
   void LayOutGrid();              // the cells at the largest scale that fits, up to the zoom
   void PlaceCells(double scale);  // the cells, their font and the grid box at scale
   void SizeWindowForZoom();       // the window grown or shrunk around the zoomed grid
-  bool ZoomWheel(QEvent* e);      // Ctrl+wheel over the grid; true when the event was taken
-  QFont CellFont() const;         // the symbols' font at the grid's scale
+  void MoveInside(const QRect& free);
+  bool ZoomWheel(QEvent* e);  // Ctrl+wheel over the grid; true when the event was taken
+  QFont CellFont() const;     // the symbols' font at the grid's scale
 
   // Create New (frmsolver_create.cpp): the levels, the practice puzzles, today's puzzle and
   // where new puzzles come from, kept in the settings file.

@@ -76,6 +76,7 @@ void frmSOLVER::SetZoom(int percent) {
   SizeWindowForZoom();
   if (ini_path_.isEmpty()) return;
   if (const auto error = WriteZoom(zoom_, ini_path_)) {
+    //: %1 is the settings file, %2 why it could not be written
     ShowPlatformBox(
         this,
         {tr("The zoom could not be kept in the settings file:\n%1\n\n%2").arg(ini_path_, *error),
@@ -87,28 +88,27 @@ void frmSOLVER::SetZoom(int percent) {
 // or full-screen window keeps its size and draws the grid centred.
 void frmSOLVER::SizeWindowForZoom() {
   if (!isMaximized() && !isFullScreen()) {
-    const int side100 = ScaledGridBoxSide(engine_.GridSize(), kGridBoxCell, 1.0);
-    QSize wanted = QSize(ScaledGridBoxSide(engine_.GridSize(), kGridBoxCell, zoom_ / 100.0),
-                         ScaledGridBoxSide(engine_.GridSize(), kGridBoxCell, zoom_ / 100.0)) +
-                   MarginsAround(side100) + QSize(0, menuBar()->sizeHint().height());
-    QRect free;
-    if (const QScreen* shown = screen()) free = shown->availableGeometry();
-    if (free.isValid()) {
-      const QSize frame = frameGeometry().size() - geometry().size();
-      wanted = wanted.boundedTo(free.size() - frame);
-      resize(wanted);
-      // Grown past the free area's edge: moved back inside it.
-      QRect outer = frameGeometry();
-      outer.moveRight(std::min(outer.right(), free.right()));
-      outer.moveBottom(std::min(outer.bottom(), free.bottom()));
-      outer.moveLeft(std::max(outer.left(), free.left()));
-      outer.moveTop(std::max(outer.top(), free.top()));
-      if (outer.topLeft() != frameGeometry().topLeft()) move(outer.topLeft());
-    } else {
-      resize(wanted);
-    }
+    const int n = engine_.GridSize();
+    const int side = ScaledGridBoxSide(n, kGridBoxCell, zoom_ / 100.0);
+    QSize wanted = QSize(side, side) + MarginsAround(ScaledGridBoxSide(n, kGridBoxCell, 1.0)) +
+                   QSize(0, menuBar()->sizeHint().height());
+    const QScreen* shown = screen();
+    const QRect free = shown != nullptr ? shown->availableGeometry() : QRect();
+    if (free.isValid()) wanted = wanted.boundedTo(free.size() - (frameGeometry().size() - size()));
+    resize(wanted);
+    if (free.isValid()) MoveInside(free);
   }
   LayoutClient();
+}
+
+// A window grown past the free area's right or bottom edge moves back inside it.
+void frmSOLVER::MoveInside(const QRect& free) {
+  QRect outer = frameGeometry();
+  outer.moveRight(std::min(outer.right(), free.right()));
+  outer.moveBottom(std::min(outer.bottom(), free.bottom()));
+  outer.moveLeft(std::max(outer.left(), free.left()));
+  outer.moveTop(std::max(outer.top(), free.top()));
+  if (outer.topLeft() != frameGeometry().topLeft()) move(outer.topLeft());
 }
 
 // The grid at the scale that fits the band between the strips; nothing moves when the scale has
