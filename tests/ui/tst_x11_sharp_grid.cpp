@@ -85,6 +85,10 @@ void tst_x11_sharp_grid::linesAreSharp_data() {
   QTest::newRow("ratio 2") << QByteArray("2") << 100 << 2;
   QTest::newRow("ratio 2, 75 %") << QByteArray("2") << 75 << 2;
   QTest::newRow("ratio 3") << QByteArray("3") << 100 << 3;
+  // Between whole ratios a line one logical pixel wide takes one or two device pixels, but no
+  // blend.
+  QTest::newRow("ratio 1.25") << QByteArray("1.25") << 100 << 1;
+  QTest::newRow("ratio 1.5") << QByteArray("1.5") << 100 << 1;
   QTest::newRow("ratio 1, 200 %") << QByteArray("1") << 200 << 2;
 }
 
