@@ -75,7 +75,7 @@ void TimeSteps(const char* title, norvane::frmSOLVER& window, PaintWatch& watch,
   std::vector<double> at300;
   std::vector<double> laidOut300;  // the command alone: window resized, grid laid out
   double slowest = 0;
-  double scale300 = 0;
+  double largest = 0;  // the largest scale the grid was drawn at
   for (int i = 0; i < repeats; ++i) {
     for (QAction* step : steps) {
       watch.lastPaint = -1;
@@ -89,18 +89,22 @@ void TimeSteps(const char* title, norvane::frmSOLVER& window, PaintWatch& watch,
       if (window.Zoom() == 300) {
         at300.push_back(ms);
         laidOut300.push_back(Ms(t1 - t0));
-        scale300 = window.GridScale();
       }
       slowest = std::max(slowest, ms);
+      largest = std::max(largest, window.GridScale());
     }
   }
   const double median = Median(all);
-  std::printf("%s: %zu zoom steps, the grid drawn at %.2f at 300 %%\n", title, all.size(),
-              scale300);
+  std::printf("%s: %zu zoom steps, the grid drawn at scales up to %.2f\n", title, all.size(),
+              largest);
   std::printf("  %-28s %7.1f ms %7.0f ms%s\n", "zoom step, median", median, kGoalMs,
               median >= 0 && median <= kGoalMs ? "" : "  MISSED");
-  std::printf("  %-28s %7.1f ms\n", "zoom step to 300 %, median", Median(at300));
-  std::printf("  %-28s %7.1f ms\n", "  of which the command", Median(laidOut300));
+  if (at300.empty()) {
+    std::printf("  %-28s %10s\n", "zoom step to 300 %", "no change");  // the grid already fit
+  } else {
+    std::printf("  %-28s %7.1f ms\n", "zoom step to 300 %, median", Median(at300));
+    std::printf("  %-28s %7.1f ms\n", "  of which the command", Median(laidOut300));
+  }
   std::printf("  %-28s %7.1f ms\n", "zoom step, slowest", slowest);
 }
 
