@@ -2,6 +2,7 @@
 
 #include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 #include <vector>
 
 #include "graphics/colours.h"
@@ -62,6 +63,10 @@ QImage GradientImage(int width, int height, std::int32_t colour1, std::int32_t c
   QImage image(width, height, QImage::Format_RGB32);
   for (int v = 0; v < height; ++v) {
     auto* line = reinterpret_cast<QRgb*>(image.scanLine(v));
+    if (direction == 1) {  // top to bottom: one colour a row, as a large window needs it fast
+      std::fill(line, line + width, ramp[v]);
+      continue;
+    }
     for (int u = 0; u < width; ++u) line[u] = ramp[RampIndex(u, v, height, direction)];
   }
   return image;
