@@ -26,14 +26,17 @@ class QuietHost : public ExportHost {
   QString opened, error;
 };
 
-// A grid-like picture: white ground, nine blocks of nine cell-coloured squares.
-QImage GridLikePicture() {
+// A grid-like picture of 435 x 435 logical pixels, ratio image pixels to one: white ground, nine
+// blocks of nine cell-coloured squares.
+QImage GridLikePicture(int ratio) {
   const int starts[9] = {10, 54, 98, 152, 196, 240, 294, 338, 382};
-  QImage image(435, 435, QImage::Format_RGB32);
+  QImage image(435 * ratio, 435 * ratio, QImage::Format_RGB32);
   image.fill(Qt::white);
   QPainter painter(&image);
   for (const int x : starts)
-    for (const int y : starts) painter.fillRect(x, y, 45, 45, QColor(255, 255, 192));
+    for (const int y : starts)
+      painter.fillRect(x * ratio, y * ratio, 45 * ratio, 45 * ratio, QColor(255, 255, 192));
+  image.setDevicePixelRatio(ratio);
   return image;
 }
 
@@ -58,8 +61,17 @@ class tst_docx_libreoffice : public QObject {
   Q_OBJECT
 
  private slots:
+  void wordProcessorShowsOnePortraitPageWithTitleAndPicture_data();
   void wordProcessorShowsOnePortraitPageWithTitleAndPicture();
 };
+
+// The picture at one image pixel per logical pixel, and the sharper one of twice as many pixels
+// shown at the same size: 435 pixels at 96 to the inch, or 870 at 192.
+void tst_docx_libreoffice::wordProcessorShowsOnePortraitPageWithTitleAndPicture_data() {
+  QTest::addColumn<int>("ratio");
+  QTest::newRow("one image pixel per pixel") << 1;
+  QTest::newRow("twice as many") << 2;
+}
 
 void tst_docx_libreoffice::wordProcessorShowsOnePortraitPageWithTitleAndPicture() {
   QString office = QStandardPaths::findExecutable("soffice");
@@ -71,7 +83,8 @@ void tst_docx_libreoffice::wordProcessorShowsOnePortraitPageWithTitleAndPicture(
   QTemporaryDir work;
   QVERIFY(work.isValid());
   QuietHost host;
-  QVERIFY2(ExportToWord(GridLikePicture(), host, work.path()), qPrintable(host.error));
+  QFETCH(int, ratio);
+  QVERIFY2(ExportToWord(GridLikePicture(ratio), host, work.path()), qPrintable(host.error));
   const QString docx = host.opened;
   const QString pdf = work.filePath(QFileInfo(docx).completeBaseName() + ".pdf");
 
@@ -97,13 +110,18 @@ void tst_docx_libreoffice::wordProcessorShowsOnePortraitPageWithTitleAndPicture(
   QVERIFY(ok);
   QCOMPARE(text.trimmed(), QString("SuDoku"));
 
-  // One embedded image of the picture's pixel size (the header takes two lines).
+  // One embedded image of the picture's pixel size, shown 435 / 96 inches wide (the header takes
+  // two lines; columns 3 and 4 are the size, 12 and 13 the pixels per inch).
   const QStringList images =
       Run("pdfimages", {"-list", pdf}, 20, &ok).split('\n', Qt::SkipEmptyParts);
   QVERIFY(ok);
   QCOMPARE(images.size(), 3);
   const QStringList columns = images[2].simplified().split(' ');
-  QVERIFY2(columns.size() > 4 && columns[3] == "435" && columns[4] == "435", qPrintable(images[2]));
+  const QString side = QString::number(435 * ratio);
+  QVERIFY2(columns.size() > 13 && columns[3] == side && columns[4] == side, qPrintable(images[2]));
+  // pdfimages rounds the pixels per inch of the page's layout: one off is the same size.
+  for (const int column : {12, 13})
+    QVERIFY2(qAbs(columns[column].toInt() - 96 * ratio) <= 1, qPrintable(images[2]));
 }
 
 QTEST_MAIN(tst_docx_libreoffice)

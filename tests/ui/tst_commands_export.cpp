@@ -114,8 +114,13 @@ void TestCommandsExport::pictureAndDocumentShowTheNotesAndTheMarks() {
   const QString path = QString::fromLocal8Bit(PrivateDesktop::Read(got));
   const QImage inDocument = QImage::fromData(norvane::test::EntryData(
       norvane::test::ReadZipFile(path), QStringLiteral("word/media/image1.png")));
-  QCOMPARE(inDocument.size(), picture.size());
-  QVERIFY(shows(inDocument));
+  // Twice as many pixels for the same grid: every pixel of the copy a square of four.
+  QCOMPARE(inDocument.size(), picture.size() * 2);
+  QVERIFY(shows(inDocument.scaled(picture.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation)));
+  const QByteArray xml = norvane::test::EntryData(norvane::test::ReadZipFile(path),
+                                                  QStringLiteral("word/document.xml"));
+  const QByteArray extent = QByteArray::number(qint64(picture.width()) * 9525);
+  QVERIFY2(xml.contains("cx=\"" + extent + "\""), xml.constData());
 }
 
 void TestCommandsExport::exportHandsTheDocumentToTheRegisteredApplication_data() {

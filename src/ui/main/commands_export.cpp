@@ -46,10 +46,12 @@ void Commands::CopyPicture() {
 }
 
 // The export yields at every progress step; meanwhile engine commands and a second export are
-// held back like during a solve.
+// held back like during a solve. The document shows the grid at its size in pixels, from a
+// picture of twice as many, so that it stays sharp when zoomed or printed.
 void Commands::Export() {
   Game::Working busy(game_);
-  const QImage picture = GridPicture(view_.GridBox(), view_.FocusSink());
+  constexpr double kDocumentSharpness = 2.0;
+  const QImage picture = GridPicture(view_.GridBox(), view_.FocusSink(), kDocumentSharpness);
   WindowExportHost host(view_, host_);
   ExportToWord(picture, host);
 }
