@@ -361,6 +361,7 @@ es ist ein Ordner, keine Datei</translation>
     </message>
     <message>
         <source>Solved in %1 %2%3. Well done!</source>
+        <extracomment>%1 is the time such as 3:07, %2 &quot;with 2 hints&quot; or &quot;without a hint&quot;, %3 &quot;, checked once&quot;, &quot;, checked 2 times&quot; or nothing</extracomment>
         <translation>Gelöst in %1 %2%3. Gut gemacht!</translation>
     </message>
     <message>
@@ -859,11 +860,11 @@ Bitte prüfen Sie, ob der Ordnername richtig angegeben wurde.</translation>
     </message>
     <message>
         <source>Exactly one solution.</source>
-        <extracomment>%1 is the level&apos;s number</extracomment>
         <translation>Genau eine Lösung.</translation>
     </message>
     <message>
         <source>Exactly one solution, level %1.</source>
+        <extracomment>%1 is the level&apos;s number</extracomment>
         <translation>Genau eine Lösung, Stufe %1.</translation>
     </message>
     <message>
@@ -1358,12 +1359,10 @@ Das Dokument wurde abgelegt unter:
     </message>
     <message>
         <source>Undo</source>
-        <extracomment>%1 names the step Undo would undo, such as &quot;Paste puzzle&quot;</extracomment>
         <translation>Rückgängig</translation>
     </message>
     <message>
         <source>Redo</source>
-        <extracomment>%1 names the step Redo would redo, such as &quot;Paste puzzle&quot;</extracomment>
         <translation>Wiederholen</translation>
     </message>
     <message>
@@ -1420,10 +1419,12 @@ Das Dokument wurde abgelegt unter:
     </message>
     <message>
         <source>Undo %1</source>
+        <extracomment>%1 names the step Undo would undo, such as &quot;Paste puzzle&quot;</extracomment>
         <translation>Rückgängig: %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
+        <extracomment>%1 names the step Redo would redo, such as &quot;Paste puzzle&quot;</extracomment>
         <translation>Wiederholen: %1</translation>
     </message>
 </context>
@@ -1887,11 +1888,11 @@ Hier ist keine Zahl möglich.</translation>
     </message>
     <message>
         <source>The kept game&apos;s name is taken by a folder or another kind of file: no game is kept.</source>
-        <extracomment>%1 is the kept game&apos;s file</extracomment>
         <translation>Der Name des gesicherten Spiels ist durch einen Ordner oder eine andere Art von Datei belegt: Es wird kein Spiel gesichert.</translation>
     </message>
     <message>
         <source>%1: not a regular file. It is left as it is, and the game played in this window is not kept.</source>
+        <extracomment>%1 is the kept game&apos;s file</extracomment>
         <translation>%1: keine reguläre Datei. Sie bleibt unverändert, und das Spiel in diesem Fenster wird nicht gesichert.</translation>
     </message>
     <message>
@@ -1949,6 +1950,7 @@ Sie konnte nicht beiseitegelegt werden (%3), daher sichert dieses Fenster kein S
 %1
 
 %2</source>
+        <extracomment>%1 is the settings file, %2 why it could not be written</extracomment>
         <translation>Der Zoom konnte nicht in der Einstellungsdatei gespeichert werden:
 %1
 

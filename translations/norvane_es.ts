@@ -129,7 +129,7 @@ Paste puzzle takes the 81 cells of a grid row by row, as one line of 81 characte
         <extracomment>%1 says what the clipboard holds instead</extracomment>
         <translation>El portapapeles no contiene ningún sudoku. %1
 
-Pegar sudoku toma las 81 casillas de una cuadrícula fila por fila, en una línea de 81 caracteres o en nueve líneas de nueve: un dígito del 1 al 9 para una pista dada, "0" o "." para una casilla vacía. Los espacios y los caracteres de marco | - + pueden estar en cualquier lugar.</translation>
+Pegar sudoku toma las 81 casillas de una cuadrícula fila por fila, en una línea de 81 caracteres o en nueve líneas de nueve: un dígito del 1 al 9 para una pista dada, &quot;0&quot; o &quot;.&quot; para una casilla vacía. Los espacios y los caracteres de marco | - + pueden estar en cualquier lugar.</translation>
     </message>
     <message>
         <source>the picture on the clipboard</source>
@@ -361,6 +361,7 @@ es una carpeta, no un archivo</translation>
     </message>
     <message>
         <source>Solved in %1 %2%3. Well done!</source>
+        <extracomment>%1 is the time such as 3:07, %2 &quot;with 2 hints&quot; or &quot;without a hint&quot;, %3 &quot;, checked once&quot;, &quot;, checked 2 times&quot; or nothing</extracomment>
         <translation>Resuelto en %1 %2%3. ¡Bien hecho!</translation>
     </message>
     <message>
@@ -790,11 +791,11 @@ Compruebe que el nombre de la carpeta es correcto.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; cannot be reached.</source>
-        <translation>No se puede acceder a la impresora "%1".</translation>
+        <translation>No se puede acceder a la impresora &quot;%1&quot;.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; did not take the pages.</source>
-        <translation>La impresora "%1" no ha aceptado las páginas.</translation>
+        <translation>La impresora &quot;%1&quot; no ha aceptado las páginas.</translation>
     </message>
 </context>
 <context>
@@ -859,11 +860,11 @@ Compruebe que el nombre de la carpeta es correcto.</translation>
     </message>
     <message>
         <source>Exactly one solution.</source>
-        <extracomment>%1 is the level&apos;s number</extracomment>
         <translation>Exactamente una solución.</translation>
     </message>
     <message>
         <source>Exactly one solution, level %1.</source>
+        <extracomment>%1 is the level&apos;s number</extracomment>
         <translation>Exactamente una solución, nivel %1.</translation>
     </message>
     <message>
@@ -884,12 +885,12 @@ Compruebe que el nombre de la carpeta es correcto.</translation>
     <message>
         <source>The statistics file &quot;%1&quot; %2. It was renamed to &quot;%3&quot; and the statistics start afresh.</source>
         <extracomment>%1 and %3 are file paths; %2 says what is wrong with the file, such as &quot;could not be read: ...&quot; or &quot;is damaged: ...&quot;.</extracomment>
-        <translation>El archivo de estadísticas "%1" %2. Se le ha cambiado el nombre a "%3" y las estadísticas empiezan de cero.</translation>
+        <translation>El archivo de estadísticas &quot;%1&quot; %2. Se le ha cambiado el nombre a &quot;%3&quot; y las estadísticas empiezan de cero.</translation>
     </message>
     <message>
         <source>The statistics file &quot;%1&quot; %2. It could not be renamed (%3), so it is left as it is and the statistics of this session will not be saved.</source>
         <extracomment>%1 is a file path; %2 says what is wrong with the file, such as &quot;could not be read: ...&quot; or &quot;is damaged: ...&quot;; %3 is why it could not be renamed.</extracomment>
-        <translation>El archivo de estadísticas "%1" %2. No se le ha podido cambiar el nombre (%3), así que se deja como está y las estadísticas de esta sesión no se guardarán.</translation>
+        <translation>El archivo de estadísticas &quot;%1&quot; %2. No se le ha podido cambiar el nombre (%3), así que se deja como está y las estadísticas de esta sesión no se guardarán.</translation>
     </message>
     <message>
         <source>could not be read: %1</source>
@@ -904,7 +905,7 @@ Compruebe que el nombre de la carpeta es correcto.</translation>
     <message>
         <source>The statistics could not be saved to &quot;%1&quot;: %2.</source>
         <extracomment>%1 is a file path, %2 the reason.</extracomment>
-        <translation>No se han podido guardar las estadísticas en "%1": %2.</translation>
+        <translation>No se han podido guardar las estadísticas en &quot;%1&quot;: %2.</translation>
     </message>
 </context>
 <context>
@@ -1358,12 +1359,10 @@ El documento se ha guardado en:
     </message>
     <message>
         <source>Undo</source>
-        <extracomment>%1 names the step Undo would undo, such as &quot;Paste puzzle&quot;</extracomment>
         <translation>Deshacer</translation>
     </message>
     <message>
         <source>Redo</source>
-        <extracomment>%1 names the step Redo would redo, such as &quot;Paste puzzle&quot;</extracomment>
         <translation>Rehacer</translation>
     </message>
     <message>
@@ -1420,10 +1419,12 @@ El documento se ha guardado en:
     </message>
     <message>
         <source>Undo %1</source>
+        <extracomment>%1 names the step Undo would undo, such as &quot;Paste puzzle&quot;</extracomment>
         <translation>Deshacer %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
+        <extracomment>%1 names the step Redo would redo, such as &quot;Paste puzzle&quot;</extracomment>
         <translation>Rehacer %1</translation>
     </message>
 </context>
@@ -1887,11 +1888,11 @@ Aquí no cabe ningún número.</translation>
     </message>
     <message>
         <source>The kept game&apos;s name is taken by a folder or another kind of file: no game is kept.</source>
-        <extracomment>%1 is the kept game&apos;s file</extracomment>
         <translation>El nombre de la partida guardada lo ocupa una carpeta u otro tipo de archivo: no se guarda ninguna partida.</translation>
     </message>
     <message>
         <source>%1: not a regular file. It is left as it is, and the game played in this window is not kept.</source>
+        <extracomment>%1 is the kept game&apos;s file</extracomment>
         <translation>%1: no es un archivo normal. Se deja como está y la partida jugada en esta ventana no se guarda.</translation>
     </message>
     <message>
@@ -1949,6 +1950,7 @@ No se ha podido apartar (%3), así que esta ventana no guarda ninguna partida en
 %1
 
 %2</source>
+        <extracomment>%1 is the settings file, %2 why it could not be written</extracomment>
         <translation>No se ha podido guardar el zoom en el archivo de configuración:
 %1
 

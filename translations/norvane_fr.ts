@@ -358,6 +358,7 @@ c&apos;est un dossier, pas un fichier</translation>
     </message>
     <message>
         <source>Solved in %1 %2%3. Well done!</source>
+        <extracomment>%1 is the time such as 3:07, %2 &quot;with 2 hints&quot; or &quot;without a hint&quot;, %3 &quot;, checked once&quot;, &quot;, checked 2 times&quot; or nothing</extracomment>
         <translation>Résolue en %1 %2%3. Bravo !</translation>
     </message>
     <message>
@@ -856,11 +857,11 @@ Vérifiez que le nom du dossier est correct.</translation>
     </message>
     <message>
         <source>Exactly one solution.</source>
-        <extracomment>%1 is the level&apos;s number</extracomment>
         <translation>Une seule solution.</translation>
     </message>
     <message>
         <source>Exactly one solution, level %1.</source>
+        <extracomment>%1 is the level&apos;s number</extracomment>
         <translation>Une seule solution, niveau %1.</translation>
     </message>
     <message>
@@ -1355,12 +1356,10 @@ Le document a été conservé dans :
     </message>
     <message>
         <source>Undo</source>
-        <extracomment>%1 names the step Undo would undo, such as &quot;Paste puzzle&quot;</extracomment>
         <translation>Annuler</translation>
     </message>
     <message>
         <source>Redo</source>
-        <extracomment>%1 names the step Redo would redo, such as &quot;Paste puzzle&quot;</extracomment>
         <translation>Rétablir</translation>
     </message>
     <message>
@@ -1417,10 +1416,12 @@ Le document a été conservé dans :
     </message>
     <message>
         <source>Undo %1</source>
+        <extracomment>%1 names the step Undo would undo, such as &quot;Paste puzzle&quot;</extracomment>
         <translation>Annuler %1</translation>
     </message>
     <message>
         <source>Redo %1</source>
+        <extracomment>%1 names the step Redo would redo, such as &quot;Paste puzzle&quot;</extracomment>
         <translation>Rétablir %1</translation>
     </message>
 </context>
@@ -1883,11 +1884,11 @@ There are no possible numbers here.</source>
     </message>
     <message>
         <source>The kept game&apos;s name is taken by a folder or another kind of file: no game is kept.</source>
-        <extracomment>%1 is the kept game&apos;s file</extracomment>
         <translation>Le nom de la partie conservée est pris par un dossier ou un autre type de fichier : aucune partie n&apos;est conservée.</translation>
     </message>
     <message>
         <source>%1: not a regular file. It is left as it is, and the game played in this window is not kept.</source>
+        <extracomment>%1 is the kept game&apos;s file</extracomment>
         <translation>%1 : ce n&apos;est pas un fichier ordinaire. Il est laissé tel quel, et la partie jouée dans cette fenêtre n&apos;est pas conservée.</translation>
     </message>
     <message>
@@ -1945,6 +1946,7 @@ Il n&apos;a pas pu être mis de côté (%3) : cette fenêtre ne conserve donc au
 %1
 
 %2</source>
+        <extracomment>%1 is the settings file, %2 why it could not be written</extracomment>
         <translation>Le zoom n&apos;a pas pu être conservé dans le fichier de réglages :
 %1
 
