@@ -23,6 +23,7 @@
 #include "ui/dialogs/statistics_dialog.h"
 #include "ui/dialogs/statistics_store.h"
 #include "ui/explain/explain_panel.h"
+#include "ui/picture/picture_review.h"
 
 using norvane::BalloonRequest;
 using norvane::StepKind;
@@ -225,6 +226,8 @@ void TestLanguages::theExplanationSpeaksTheLanguage() {
       QVERIFY2(!english.match(text).hasMatch(), qPrintable(text));
     }
   }
+  const QStringList cut = CutOff(panel);
+  QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
   panel->close();
 }
 
@@ -234,7 +237,8 @@ void TestLanguages::qtsOwnDialogsSpeakTheLanguage() {
   QVERIFY2(!cancel.isEmpty() && cancel != QLatin1String("Cancel"), qPrintable(cancel));
 }
 
-// Each dialog shown at its size, and the main window at its own, in the language.
+// Each dialog shown at its size, and the main window at its own, in the language (the
+// explanation window is looked at where it is opened).
 void TestLanguages::noTextIsCutOff() {
   QStringList cut;
   const auto look = [&cut](QWidget& widget) {
@@ -255,6 +259,15 @@ void TestLanguages::noTextIsCutOff() {
   norvane::StatisticsStore store(ini_dir_->filePath(QStringLiteral("SuDoku.records")));
   norvane::StatisticsDialog statistics(store, QDate(2026, 12, 18));
   look(statistics);
+  // A reading with one digit read unsure: every line of the review shows.
+  norvane::vision::PictureReading reading;
+  for (int i = 0; i < 81; ++i) reading.cells[i] = {kPuzzle[i].digitValue(), 0.99f};
+  reading.cells[0].confidence = 0.4f;
+  reading.grid = QImage(300, 300, QImage::Format_Grayscale8);
+  reading.grid.fill(200);
+  norvane::PictureReview review(reading, QStringLiteral("grid.png"),
+                                [](const QString&) { return QStringLiteral("4"); });
+  look(review);
   for (const QString& text : CutOff(&Window())) cut << QStringLiteral("frmSOLVER: ") + text;
   QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char('\n'))));
 }
