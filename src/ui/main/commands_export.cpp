@@ -18,7 +18,7 @@ class WindowExportHost : public ExportHost {
   WindowExportHost(GridView& view, WindowHost& host) : view_(view), host_(host) {}
 
   void ShowProgress(const QString& message, bool show, int value) override {
-    host_.ShowProgress(message.toStdString(), show, value);
+    host_.ShowBusy(message, show, value);
   }
   void ShowStatus(const QString& text) override { view_.ShowStatusNote(text); }
   void ShowError(const QString& text) override {

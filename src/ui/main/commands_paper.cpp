@@ -20,7 +20,11 @@
 namespace norvane {
 namespace {
 
-constexpr char kBookletBusy[] = QT_TRANSLATE_NOOP("Commands", "Creating puzzles - Please Wait");
+// The busy display's text while a booklet is made and drawn.
+QString BookletBusy() {
+  return QCoreApplication::translate("Commands", "Creating puzzles - Please Wait");
+}
+
 constexpr int kCreationShare = 80;  // of the booklet's progress; the pages take the rest
 
 // The level label ("Level : 4") as printed under the title; empty while no level is known (the
@@ -100,7 +104,7 @@ void Commands::PrintBooklet() {
     const std::vector<BookletPuzzle> puzzles = CreateBooklet(options);
     if (puzzles.empty() && stop_work_) return;  // a close stopped the making: nothing to write
     const auto error = WriteBookletPdf(*path, puzzles, options, PagesProgress());
-    host_.ShowProgress({}, false, 0);
+    host_.ShowBusy(QString(), false, 0);
     if (error) ShowPdfError(*path, *error);
     return;
   }
@@ -111,7 +115,7 @@ void Commands::PrintBooklet() {
   const std::vector<BookletPuzzle> puzzles = CreateBooklet(options);
   if (puzzles.empty() && stop_work_) return;
   const bool painted = PaintBooklet(printer, puzzles, options, PagesProgress());
-  host_.ShowProgress({}, false, 0);
+  host_.ShowBusy(QString(), false, 0);
   if (const auto failure = PrintFailure(printer, painted))
     //: %1 says why
     ShowFileError(QCoreApplication::translate("Commands", "The puzzles could not be printed.\n\n%1")
@@ -121,20 +125,17 @@ void Commands::PrintBooklet() {
 // From the source Create New takes its puzzles from.
 std::vector<BookletPuzzle> Commands::CreateBooklet(const BookletOptions& options) {
   if (source_ == PuzzleSource::kFresh) {
-    return CreateFreshBooklet(options, QCoreApplication::translate("Commands", kBookletBusy),
-                              kCreationShare);
+    return CreateFreshBooklet(options, BookletBusy(), kCreationShare);
   }
-  host_.ShowBusy(QCoreApplication::translate("Commands", kBookletBusy), true, 0);
+  host_.ShowBusy(BookletBusy(), true, 0);
   return CreateBookletPuzzles(creator_, engine_, options.level, options.count, [this](int done) {
-    host_.ShowBusy(QCoreApplication::translate("Commands", kBookletBusy), true,
-                   done * kCreationShare / 100);
+    host_.ShowBusy(BookletBusy(), true, done * kCreationShare / 100);
   });
 }
 
 BookletProgress Commands::PagesProgress() {
   return [this](int done) {
-    host_.ShowBusy(QCoreApplication::translate("Commands", kBookletBusy), true,
-                   kCreationShare + done * (100 - kCreationShare) / 100);
+    host_.ShowBusy(BookletBusy(), true, kCreationShare + done * (100 - kCreationShare) / 100);
   };
 }
 

@@ -185,6 +185,8 @@ class frmSOLVER : public QMainWindow, public GridView {
   void BuildPlayMenu();
   void OpenRecords();  // the record of games beside the settings file
   void SetPlayOption(bool PlayOptions::*option, bool on);
+  // A setting the settings file could not keep, told in a platform box (it stays for this run).
+  void TellNotKept(const QString& sentence, const QString& error);
   void ApplyPlayOptions();  // the highlights and the time as the options say
   void BuildPopup();
   void BuildToolbar();

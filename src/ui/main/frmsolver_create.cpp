@@ -11,7 +11,6 @@
 #include "ui/main/command_actions.h"
 #include "ui/main/commands.h"
 #include "ui/main/frmsolver.h"
-#include "ui/msgbox/platform_box.h"
 
 namespace norvane {
 
@@ -50,10 +49,7 @@ void frmSOLVER::SetFreshSource(bool fresh) {
   if (ini_path_.isEmpty()) return;
   if (const auto error = WriteCreationOptions(creation_, ini_path_)) {
     //: %1 is the settings file, %2 why it could not be written
-    ShowPlatformBox(
-        this,
-        {tr("The choice could not be kept in the settings file:\n%1\n\n%2").arg(ini_path_, *error),
-         windowTitle(), BoxIcon::Exclamation});
+    TellNotKept(tr("The choice could not be kept in the settings file:\n%1\n\n%2"), *error);
   }
 }
 

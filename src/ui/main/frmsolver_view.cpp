@@ -90,11 +90,13 @@ void frmSOLVER::SetPlayOption(bool PlayOptions::*option, bool on) {
   if (ini_path_.isEmpty()) return;
   if (const auto error = WritePlayOptions(play_, ini_path_)) {
     //: %1 is the settings file, %2 why it could not be written
-    ShowPlatformBox(
-        this,
-        {tr("The option could not be kept in the settings file:\n%1\n\n%2").arg(ini_path_, *error),
-         windowTitle(), BoxIcon::Exclamation});
+    TellNotKept(tr("The option could not be kept in the settings file:\n%1\n\n%2"), *error);
   }
+}
+
+// The sentence has the settings file as %1 and the reason as %2.
+void frmSOLVER::TellNotKept(const QString& sentence, const QString& error) {
+  ShowPlatformBox(this, {sentence.arg(ini_path_, error), windowTitle(), BoxIcon::Exclamation});
 }
 
 // As after a click, a symbol typed into the cell now takes the place of the one it shows. The

@@ -19,7 +19,6 @@
 #include "ui/main/frmsolver.h"
 #include "ui/main/grid_keys.h"
 #include "ui/main/zoom_layout.h"
-#include "ui/msgbox/platform_box.h"
 
 namespace norvane {
 namespace {
@@ -77,10 +76,7 @@ void frmSOLVER::SetZoom(int percent) {
   if (ini_path_.isEmpty()) return;
   if (const auto error = WriteZoom(zoom_, ini_path_)) {
     //: %1 is the settings file, %2 why it could not be written
-    ShowPlatformBox(
-        this,
-        {tr("The zoom could not be kept in the settings file:\n%1\n\n%2").arg(ini_path_, *error),
-         windowTitle(), BoxIcon::Exclamation});
+    TellNotKept(tr("The zoom could not be kept in the settings file:\n%1\n\n%2"), *error);
   }
 }
 
