@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -160,12 +161,19 @@ QString SaidAgain(const Known& known, const QRegularExpressionMatch& match) {
   }
 }
 
-QString LineAgain(const QString& line) {
+// The first known sentence that line is, with its values in match; nullptr for none.
+const Known* SentenceOf(const QString& line, QRegularExpressionMatch& match) {
   for (const Known& known : KnownSentences()) {
-    const QRegularExpressionMatch match = known.expression.match(line);
-    if (match.hasMatch()) return SaidAgain(known, match);
+    match = known.expression.match(line);
+    if (match.hasMatch()) return &known;
   }
-  return line;
+  return nullptr;
+}
+
+QString LineAgain(const QString& line) {
+  QRegularExpressionMatch match;
+  const Known* known = SentenceOf(line, match);
+  return known != nullptr ? SaidAgain(*known, match) : line;
 }
 
 QString FromView(std::string_view text) {
@@ -184,13 +192,9 @@ QString EngineText(std::string_view text) {
 
 bool IsKnownEngineText(std::string_view text) {
   const QStringList lines = FromView(text).split(QStringLiteral("\r\n"));
-  for (const QString& line : lines) {
-    bool known = false;
-    for (const Known& sentence : KnownSentences())
-      known = known || sentence.expression.match(line).hasMatch();
-    if (!known) return false;
-  }
-  return true;
+  QRegularExpressionMatch match;
+  return std::all_of(lines.begin(), lines.end(),
+                     [&match](const QString& line) { return SentenceOf(line, match) != nullptr; });
 }
 
 }  // namespace norvane
