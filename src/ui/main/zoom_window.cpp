@@ -44,9 +44,9 @@ QFont ScaledFont(QFont font, double scale) {
 
 QFont frmSOLVER::CellFont() const {
   QFont font = ArialTypeface();
-  font.setPixelSize(std::max(1, static_cast<int>(std::lround(kGridBoxSymbolPixels * scale_))));
+  font.setPixelSize(kGridBoxSymbolPixels);
   font.setBold(false);
-  return font;
+  return ScaledFont(font, scale_);
 }
 
 void frmSOLVER::BuildViewMenu() {
